@@ -1,0 +1,150 @@
+#include "app/page.h"
+
+#include "app/picture_loading.h"
+#include "app/program.h"
+#include "ui/label_layout.h"
+
+#include <stdexcept>
+
+namespace veloran {
+
+namespace {
+
+const char* kindPrefix(Element::Kind kind)
+{
+    switch (kind) {
+    case Element::Kind::Shape: return "Shape";
+    case Element::Kind::Label: return "Label";
+    case Element::Kind::Image: return "Image";
+    case Element::Kind::ScrollBox: return "ScrollBox";
+    }
+    return "Element";
+}
+
+Element* findIn(const ElementList& list, const QString& name)
+{
+    for (const auto& element : list) {
+        if (element->name == name)
+            return element.get();
+        if (element->kind() == Element::Kind::ScrollBox) {
+            if (Element* inner = findIn(static_cast<ScrollBox&>(*element).children, name))
+                return inner;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Page::Page(int number, Program* program)
+    : color(background(kindOfPage(number)))
+    , number_(number)
+    , kind_(kindOfPage(number))
+    , program_(program)
+{
+    font = FontSpec{.name = QStringLiteral("MS Sans Serif"), .height = -11};
+}
+
+QString Page::name() const
+{
+    return QStringLiteral("Form%1").arg(number_, 3, 10, QLatin1Char('0'));
+}
+
+Element* Page::find(const QString& name) const
+{
+    return findIn(elements_, name);
+}
+
+Label* Page::label(const QString& name) const
+{
+    Element* e = find(name);
+    return e && e->kind() == Element::Kind::Label ? static_cast<Label*>(e) : nullptr;
+}
+
+Image* Page::image(const QString& name) const
+{
+    Element* e = find(name);
+    return e && e->kind() == Element::Kind::Image ? static_cast<Image*>(e) : nullptr;
+}
+
+void Page::adopt(Element& element)
+{
+    if (element.name.isEmpty()) {
+        int& counter = nameCounters_[element.kind()];
+        do {
+            element.name = QStringLiteral("%1%2").arg(QLatin1String(kindPrefix(element.kind()))).arg(++counter);
+        } while (find(element.name));
+    } else if (find(element.name)) {
+        throw std::logic_error("duplicate element name " + element.name.toStdString() + " on " + name().toStdString());
+    }
+    if (element.kind() == Element::Kind::Label)
+        layoutLabel(static_cast<Label&>(element), font);
+}
+
+void Page::bind(QString& slot, Element& element, const Action& action, QString handlerName, const char* event)
+{
+    if (handlerName.isEmpty())
+        handlerName = element.name + QLatin1String(event);
+    auto [it, inserted] = handlers_.try_emplace(handlerName, action);
+    if (!inserted && (it->second.family != action.family || it->second.target != action.target))
+        throw std::logic_error("handler " + handlerName.toStdString() + " bound to two actions on " + name().toStdString());
+    slot = handlerName;
+}
+
+void Page::bindClick(Element& element, const Action& action, QString handlerName)
+{
+    bind(element.onClick, element, action, std::move(handlerName), "Click");
+}
+
+void Page::bindMouseDown(Element& element, const Action& action, QString handlerName)
+{
+    bind(element.onMouseDown, element, action, std::move(handlerName), "MouseDown");
+}
+
+const Action* Page::handler(const QString& name) const
+{
+    auto it = handlers_.find(name);
+    return it == handlers_.end() ? nullptr : &it->second;
+}
+
+bool Page::hasOnCreate() const
+{
+    return !loads_.empty();
+}
+
+void Page::onCreate()
+{
+    for (const PictureLoad& load : loads_) {
+        Image* target = image(load.image);
+        if (!target)
+            throw std::logic_error("picture load into unknown image " + load.image.toStdString());
+        assignPicture(*target, program_->loadPicture(load.path));
+    }
+}
+
+void Page::setCaption(Label& label, const QString& caption)
+{
+    label.setCaptionRaw(caption);
+    layoutLabel(label, font);
+    changed();
+}
+
+void Page::setEnabled(Element& element, bool enabled)
+{
+    element.enabled = enabled;
+    changed();
+}
+
+void Page::assignPicture(Image& image, std::shared_ptr<const Picture> picture)
+{
+    image.assign(std::move(picture));
+    changed();
+}
+
+void Page::changed()
+{
+    if (observer)
+        observer->pageChanged(*this);
+}
+
+} // namespace veloran

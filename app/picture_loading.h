@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include "ui/picture.h"
+
+namespace veloran {
+
+// Loads one picture file the way an image's LoadFromFile does: the format is
+// chosen by the extension of `writtenPath` ("data\\uvod001.jpg"), the bytes are
+// read from `fileSystemPath`, and every failure throws UserError with the
+// message the user sees ("Cannot open file data\\uvod001.jpg", "JPEG error #%d",
+// "Bitmap image is not valid", "Stream read error",
+// "Unknown picture file extension (.%s)"). An empty file gives an empty picture.
+std::shared_ptr<const Picture> loadPictureFile(const QString& writtenPath, const QString& fileSystemPath);
+
+} // namespace veloran

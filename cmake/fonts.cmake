@@ -1,0 +1,24 @@
+# Fonts: the substitutes for the faces the pages name, copied beside the
+# executable so the program looks the same whatever the system's font setup.
+set(VELORAN_FONT_FILES
+  /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationSerif-Italic.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+)
+set(VELORAN_FONT_OUTPUTS)
+foreach(font ${VELORAN_FONT_FILES})
+  get_filename_component(name ${font} NAME)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts/${name}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fonts
+    COMMAND ${CMAKE_COMMAND} -E copy ${font} ${CMAKE_BINARY_DIR}/fonts/${name}
+    DEPENDS ${font})
+  list(APPEND VELORAN_FONT_OUTPUTS ${CMAKE_BINARY_DIR}/fonts/${name})
+endforeach()
+add_custom_target(veloran_fonts ALL DEPENDS ${VELORAN_FONT_OUTPUTS})
+

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace veloran {
+
+// A font as the page descriptions name it: a Windows face name and a negative
+// height whose absolute value is the em height in pixels.
+struct FontSpec {
+    QString name = QStringLiteral("Arial");
+    int height = -13;
+    QColor color = QColor(0, 0, 0);
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    bool operator==(const FontSpec&) const = default;
+};
+
+namespace fonts {
+
+// Where the build puts the substitute font files: fonts/ beside the executable.
+QString fontDirectory();
+
+// Loads the bundled substitute fonts once. Returns false, with the missing
+// file names in `missing`, when one of them is not where the build put it.
+bool load(QStringList* missing = nullptr);
+
+// The family that stands in for a face name of the page descriptions
+// ("Arial", "Arial Black", "Times New Roman", "MS Sans Serif").
+QString substituteFamily(const QString& faceName);
+
+// A QFont that draws `spec` the same on every machine.
+QFont toQFont(const FontSpec& spec);
+
+} // namespace fonts
+} // namespace veloran

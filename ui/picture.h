@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+class QPainter;
+
+namespace veloran {
+
+// Anything an image element can hold: a loaded photo, a bitmap, or one of the
+// program's own vector pictures. A picture paints itself with its top-left
+// corner at a point, at its natural size, and paints nothing outside its
+// strokes, fills and pixels.
+class Picture {
+public:
+    virtual ~Picture() = default;
+
+    // The natural size; an empty picture (from an empty file) has size 0 x 0.
+    virtual QSize size() const = 0;
+
+    // May do expensive work the first time (decoding), so it is not noexcept;
+    // implementations keep what they decode.
+    virtual void draw(QPainter& painter, QPoint topLeft) const = 0;
+
+    bool isEmpty() const { return size().isEmpty(); }
+};
+
+} // namespace veloran
