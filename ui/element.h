@@ -56,6 +56,7 @@ public:
     bool penClear = false;  // psClear: fill only
     int penWidth = 1;
     bool mask = false;      // pmMask: AND with what lies below
+    QString word;           // a highlight: the tagged word of the text picture it lies over
 };
 
 enum class Alignment { Left, Center, Right };
