@@ -55,13 +55,13 @@ Element* Page::find(const QString& name) const
     return findIn(elements_, name);
 }
 
-Label* Page::label(const QString& name) const
+Label* Page::labelNamed(const QString& name) const
 {
     Element* e = find(name);
     return e && e->kind() == Element::Kind::Label ? static_cast<Label*>(e) : nullptr;
 }
 
-Image* Page::image(const QString& name) const
+Image* Page::imageNamed(const QString& name) const
 {
     Element* e = find(name);
     return e && e->kind() == Element::Kind::Image ? static_cast<Image*>(e) : nullptr;
@@ -115,7 +115,7 @@ bool Page::hasOnCreate() const
 void Page::onCreate()
 {
     for (const PictureLoad& load : loads_) {
-        Image* target = image(load.image);
+        Image* target = imageNamed(load.image);
         if (!target)
             throw std::logic_error("picture load into unknown image " + load.image.toStdString());
         assignPicture(*target, program_->loadPicture(load.path));

@@ -53,8 +53,8 @@ public:
     ElementList& elements() { return elements_; }
     const ElementList& elements() const { return elements_; }
     Element* find(const QString& name) const;
-    Label* label(const QString& name) const;
-    Image* image(const QString& name) const;
+    Label* labelNamed(const QString& name) const;
+    Image* imageNamed(const QString& name) const;
 
     // Adds an element at the end of the list; gives it a name ("Label7") if it has none.
     template <class E>

@@ -1,0 +1,22 @@
+#include <QApplication>
+
+#include "app/errors.h"
+#include "app/program.h"
+#include "ui/fonts.h"
+#include "ui/qt_platform.h"
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    veloran::fonts::load();
+
+    veloran::QtPlatform platform;
+    // The data folder is looked for beside the executable, so the program works
+    // from any working directory and from a desktop menu.
+    veloran::Program program(platform, veloran::programTitle(QApplication::applicationFilePath()),
+                             QApplication::applicationDirPath());
+    platform.attach(program);
+    QGuiApplication::setApplicationDisplayName(program.title());
+    program.exec();
+    return 0;
+}

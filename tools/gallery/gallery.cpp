@@ -1,0 +1,32 @@
+// Developer tool: builds every page offscreen and writes each, as the user
+// would see it, to gallery/formNNN.png (or to the folder given as argument).
+#include <QApplication>
+#include <QDir>
+
+#include "app/errors.h"
+#include "app/program.h"
+#include "ui/fonts.h"
+#include "ui/page_window.h"
+#include "ui/qt_platform.h"
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    veloran::fonts::load();
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
+    QDir().mkpath(folder);
+
+    // Error boxes would wait for a click; the gallery prints them instead.
+    struct GalleryPlatform : veloran::QtPlatform {
+        void showError(const QString&, const QString& text) override { qWarning("%s", qPrintable(text)); }
+    } platform;
+    veloran::Program program(platform, QStringLiteral("Veloran"), QApplication::applicationDirPath());
+    platform.attach(program);
+    program.build();
+    for (const auto& page : program.pages()) {
+        const QString file = QStringLiteral("%1/form%2.png").arg(folder).arg(page->number(), 3, 10, QLatin1Char('0'));
+        veloran::renderPage(*page).save(file);
+    }
+    return 0;
+}

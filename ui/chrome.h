@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPoint>
+
+#include <optional>
+
+#include "app/action.h"
+
+namespace veloran {
+
+class Page;
+
+// One button of the content-page chrome as a page has it.
+struct ChromeButton {
+    bool enabled = true;
+    bool bound = true;             // false: the button has no action at all
+    std::optional<Action> action;  // instead of the button's standard action
+};
+
+// A disabled button shows its tooltip, keeps the arrow pointer and never runs
+// the binding it may still carry.
+inline ChromeButton disabledButton(std::optional<Action> binding = {}) { return {false, true, binding}; }
+inline ChromeButton disabledUnbound() { return {false, false, {}}; }
+inline ChromeButton actingAs(Action action) { return {true, true, action}; }
+
+// The chrome of a content page and the page's deviations from the standard.
+struct ContentChrome {
+    ChromeButton logo, info, mainMenu, index, quiz, back, exit, corner;
+    bool wideExitBox = false;  // the white box behind "×" drawn from x = 784; looks the same
+};
+
+// Adds the frame, logo button, header title, navigation bar and corner button,
+// with their click areas, in their drawing order, at this point of the list.
+void contentChrome(Page& page, const ContentChrome& deviations = {});
+
+// The frame and the two close buttons of a concept window.
+void conceptChrome(Page& page);
+
+// The emblem: the blue square with its small circuit drawing, then the
+// "ORBEKA" label; `topLeft` is the square's corner.
+void emblemDrawing(Page& page, QPoint topLeft);
+void emblemLabel(Page& page, QPoint topLeft);
+void emblem(Page& page, QPoint topLeft);
+
+} // namespace veloran

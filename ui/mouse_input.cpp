@@ -1,0 +1,79 @@
+#include "ui/mouse_input.h"
+
+#include "app/page.h"
+#include "app/program.h"
+#include "ui/hit_test.h"
+
+namespace veloran {
+
+void MouseInput::press(Page& page, QPoint point, MouseButton button, bool doubleClick)
+{
+    const bool left = button == MouseButton::Left;
+    // The second press of a double click counts as one only on the page that
+    // took the first; a page brought under the pointer by the first click gets
+    // an ordinary click.
+    const bool secondOfDouble = doubleClick && lastPressPage_ == &page;
+    lastPressPage_ = &page;
+
+    if (!program_.stack().userPress(page, left))
+        return;
+
+    const Hit hit = mouseTarget(page.elements(), point);
+    if (hit.scrollBox && !hit.element) {
+        if (left && pressScrollBar(*hit.scrollBox, point)) {
+            if (scrollBarPartAt(*hit.scrollBox, point) == ScrollBarPart::Thumb) {
+                dragBox_ = hit.scrollBox;
+                drag_.start(*hit.scrollBox, point);
+            }
+            page.changed();
+        }
+        return;
+    }
+    Element* target = hit.element;
+    if (!target)
+        return;
+
+    if (left) {
+        capturePage_ = &page;
+        captured_ = target;
+        captureOrigin_ = hit.scrollBox ? hit.scrollBox->box.topLeft() - QPoint(0, hit.scrollBox->scrollY()) : QPoint();
+        clickArmed_ = !secondOfDouble;
+    }
+    if (!target->onMouseDown.isEmpty())
+        program_.dispatch(page, target->onMouseDown, button);
+}
+
+void MouseInput::release(Page& page, QPoint point, MouseButton button)
+{
+    if (button != MouseButton::Left)
+        return;
+    dragBox_ = nullptr;
+    if (!captured_ || capturePage_ != &page) {
+        releaseCapture();
+        return;
+    }
+    Element* target = captured_;
+    const bool armed = clickArmed_;
+    const QRect box = target->box.translated(captureOrigin_);
+    releaseCapture();
+    if (armed && box.contains(point) && !target->onClick.isEmpty())
+        program_.dispatch(page, target->onClick, button);
+}
+
+void MouseInput::move(Page& page, QPoint point)
+{
+    if (dragBox_) {
+        drag_.move(*dragBox_, point);
+        page.changed();
+    }
+}
+
+void MouseInput::releaseCapture()
+{
+    capturePage_ = nullptr;
+    captured_ = nullptr;
+    clickArmed_ = false;
+    dragBox_ = nullptr;
+}
+
+} // namespace veloran

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+
+class QPainter;
+
+namespace veloran {
+
+class Page;
+class Element;
+class Shape;
+class Label;
+struct FontSpec;
+
+// Paints a whole page in logical pixels: the background, then the elements in
+// list order, each clipped to its box, then the scroll box above everything.
+void paintPage(QPainter& painter, const Page& page);
+
+void paintShape(QPainter& painter, const Shape& shape);
+void paintLabel(QPainter& painter, const Label& label, const FontSpec& pageFont, const QColor& pageColor);
+
+} // namespace veloran

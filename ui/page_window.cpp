@@ -1,0 +1,147 @@
+#include "ui/page_window.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "app/program.h"
+#include "ui/hit_test.h"
+#include "ui/page_painter.h"
+#include "ui/qt_platform.h"
+
+namespace veloran {
+
+namespace {
+
+std::optional<MouseButton> toButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+QImage renderPage(const Page& page, qreal devicePixelRatio)
+{
+    QImage image(page.clientSize() * devicePixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&image);
+    paintPage(painter, page);
+    return image;
+}
+
+PageWindow::PageWindow(Page& page, QtPlatform& platform, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint)
+    , page_(page)
+    , platform_(platform)
+{
+    setWindowTitle(page.name());
+    setFixedSize(page.clientSize());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    page_.observer = this;
+}
+
+PageWindow::~PageWindow()
+{
+    page_.observer = nullptr;
+}
+
+void PageWindow::pageChanged(Page&)
+{
+    dirty_ = true;
+    update();
+}
+
+void PageWindow::renderIfDirty()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (dirty_ || image_.isNull() || image_.devicePixelRatio() != ratio) {
+        image_ = renderPage(page_, ratio);
+        dirty_ = false;
+    }
+}
+
+const QImage& PageWindow::image()
+{
+    renderIfDirty();
+    return image_;
+}
+
+void PageWindow::paintEvent(QPaintEvent*)
+{
+    renderIfDirty();
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), image_);
+}
+
+void PageWindow::mousePressEvent(QMouseEvent* event)
+{
+    platform_.tooltip().dismiss();
+    if (auto button = toButton(event->button()))
+        platform_.mouse().press(page_, event->position().toPoint(), *button, false);
+}
+
+void PageWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    platform_.tooltip().dismiss();
+    if (auto button = toButton(event->button()))
+        platform_.mouse().press(page_, event->position().toPoint(), *button, true);
+}
+
+void PageWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    platform_.tooltip().dismiss();
+    if (auto button = toButton(event->button()))
+        platform_.mouse().release(page_, event->position().toPoint(), *button);
+}
+
+void PageWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    platform_.mouse().move(page_, point);
+    pointerAt(point, event->globalPosition().toPoint());
+}
+
+void PageWindow::pointerAt(QPoint point, QPoint global)
+{
+    const bool hand = !page_.disabled && cursorAt(page_.elements(), point) == Cursor::Hand;
+    setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    platform_.tooltip().pointerMoved(tooltipElement(page_.elements(), point), global);
+}
+
+void PageWindow::wheelEvent(QWheelEvent* event)
+{
+    // The wheel scrolls nothing; it only hides the tooltip.
+    platform_.tooltip().dismiss();
+    event->accept();
+}
+
+void PageWindow::keyPressEvent(QKeyEvent* event)
+{
+    platform_.tooltip().dismiss();
+    event->accept();
+}
+
+void PageWindow::leaveEvent(QEvent*)
+{
+    // Entering another window of the program arrives after this leave.
+    QTimer::singleShot(0, this, [this] { platform_.checkPointerLeft(); });
+}
+
+void PageWindow::closeEvent(QCloseEvent* event)
+{
+    // A close request from the window system is Close of the page; the model
+    // decides, and hides or ends the program itself.
+    event->ignore();
+    if (event->spontaneous())
+        platform_.program().close(page_);
+}
+
+} // namespace veloran

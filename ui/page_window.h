@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "app/page.h"
+
+namespace veloran {
+
+class QtPlatform;
+
+// The window of one page: paints the page into an image when something changed
+// and blits it; hands mouse events to the program's mouse input and tooltip.
+class PageWindow final : public QWidget, public PageObserver {
+    Q_OBJECT
+public:
+    PageWindow(Page& page, QtPlatform& platform, QWidget* owner);
+    ~PageWindow() override;
+
+    Page& page() const { return page_; }
+    void pageChanged(Page& page) override;
+    // The page as the user sees it, in logical pixels (used by the gallery and tests).
+    const QImage& image();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void pointerAt(QPoint point, QPoint global);
+    void renderIfDirty();
+
+    Page& page_;
+    QtPlatform& platform_;
+    QImage image_;
+    bool dirty_ = true;
+};
+
+// Renders a page into a fresh image without any window (gallery, tests, benchmarks).
+QImage renderPage(const Page& page, qreal devicePixelRatio = 1.0);
+
+} // namespace veloran

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QTimer>
+
+#include <map>
+#include <memory>
+
+#include "app/platform.h"
+#include "ui/mouse_input.h"
+#include "ui/tooltip.h"
+
+namespace veloran {
+
+class PageWindow;
+class TooltipPopup;
+class Program;
+
+// The platform over Qt Widgets: one frameless top-level window per page,
+// created when the page is first shown, all transient for the main window.
+class QtPlatform : public Platform, private TooltipOutput {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    void attach(Program& program);
+    MouseInput& mouse() { return *mouse_; }
+    TooltipMachine& tooltip() { return tooltip_; }
+    Program& program() { return *program_; }
+    PageWindow* window(const Page& page) const;
+
+    QSize primaryScreenSize() const override;
+    QSize desktopSize() const override;
+    void showWindow(Page& page) override;
+    void hideWindow(Page& page) override;
+    void raiseWindow(Page& page) override;
+    void setWindowEnabled(Page& page, bool enabled) override;
+    void releaseMouseCapture() override;
+    void runEventsUntil(const std::function<bool()>& done) override;
+    void requestQuit() override;
+    void showError(const QString& title, const QString& text) override;
+
+    // The pointer may have left every window of the program.
+    void checkPointerLeft();
+
+private:
+    void showTip(const QString& text, QPoint pointer) override;
+    void hideTip() override;
+    void startTimer(int milliseconds) override;
+    void stopTimer() override;
+
+    PageWindow& ensureWindow(Page& page);
+
+    Program* program_ = nullptr;
+    std::unique_ptr<MouseInput> mouse_;
+    TooltipMachine tooltip_{*this};
+    QTimer tooltipTimer_;
+    std::unique_ptr<TooltipPopup> popup_;
+    std::map<const Page*, std::unique_ptr<PageWindow>> windows_;
+};
+
+} // namespace veloran
