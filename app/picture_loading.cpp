@@ -1,0 +1,75 @@
+#include "app/picture_loading.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/bmp_reader.h"
+#include "app/errors.h"
+#include "app/jpeg_picture.h"
+#include "app/raster_picture.h"
+
+namespace veloran {
+
+namespace {
+
+enum class PictureFormat { unknown, bitmap, jpeg, metafile, icon };
+
+PictureFormat formatOf(const QString& extension)
+{
+    const QString lower = extension.toLower();
+    if (lower == u"bmp")
+        return PictureFormat::bitmap;
+    if (lower == u"jpg" || lower == u"jpeg")
+        return PictureFormat::jpeg;
+    if (lower == u"wmf" || lower == u"emf")
+        return PictureFormat::metafile;
+    if (lower == u"ico")
+        return PictureFormat::icon;
+    return PictureFormat::unknown;
+}
+
+QByteArray readWholeFile(const QString& writtenPath, const QString& fileSystemPath)
+{
+    QFile file(fileSystemPath);
+    if (QFileInfo(fileSystemPath).isDir() || !file.open(QIODevice::ReadOnly))
+        throw UserError(QStringLiteral("Cannot open file %1").arg(writtenPath));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw UserError(QStringLiteral("Stream read error"));
+    return bytes;
+}
+
+} // namespace
+
+std::shared_ptr<const Picture> loadPictureFile(const QString& writtenPath, const QString& fileSystemPath)
+{
+    // The extension is whatever follows the last full stop of the path as
+    // written; a path without one has an empty extension.
+    const qsizetype stop = writtenPath.lastIndexOf(QLatin1Char('.'));
+    const QString extension = stop >= 0 ? writtenPath.mid(stop + 1) : QString();
+    const PictureFormat format = formatOf(extension);
+    if (format == PictureFormat::unknown)
+        throw UserError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
+
+    QByteArray bytes = readWholeFile(writtenPath, fileSystemPath);
+    if (bytes.isEmpty())
+        return std::make_shared<RasterPicture>(QImage());
+
+    switch (format) {
+    case PictureFormat::bitmap:
+        return std::make_shared<RasterPicture>(readBmp(bytes));
+    case PictureFormat::jpeg:
+        return JpegPicture::fromBytes(std::move(bytes));
+    case PictureFormat::metafile:
+    case PictureFormat::icon:
+    case PictureFormat::unknown:
+        break;
+    }
+    // Metafiles and icons are formats the program knows by name but never
+    // ships, so it carries no decoder for them: such a file still has to
+    // exist and be readable, and then loads as an empty picture that draws
+    // nothing, the same as an empty file.
+    return std::make_shared<RasterPicture>(QImage());
+}
+
+} // namespace veloran

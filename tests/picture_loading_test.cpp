@@ -1,0 +1,149 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include <cstdio>
+#include <jpeglib.h>
+#include <jerror.h>
+
+#include "app/errors.h"
+#include "app/picture_loading.h"
+#include "support/picture_fixtures.h"
+
+namespace veloran {
+namespace {
+
+using fixtures::BmpSpec;
+
+struct LoadCase {
+    const char* name;
+    QString writtenPath;
+    std::optional<QByteArray> content; // no file at all when empty
+    QString expectedMessage;           // empty: the load succeeds...
+    QSize expectedSize;                // ...with this size
+    bool folderMissing = false;
+};
+
+QByteArray smallJpeg() { return fixtures::encodeJpeg(fixtures::testCard(24, 16)); }
+
+BmpSpec bitmap24(int width, int height, QByteArray pixels)
+{
+    BmpSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.pixels = std::move(pixels);
+    return spec;
+}
+
+QByteArray bmp(const BmpSpec& spec) { return fixtures::makeBmp(spec); }
+
+QByteArray bmpWith(auto change)
+{
+    BmpSpec spec = bitmap24(2, 1, fixtures::bmpRows({QByteArray(6, '\x7F')}));
+    change(spec);
+    return fixtures::makeBmp(spec);
+}
+
+QString jpegError(int code) { return QStringLiteral("JPEG error #%1").arg(code); }
+
+std::vector<LoadCase> loadCases()
+{
+    const QString invalid = QStringLiteral("Bitmap image is not valid");
+    const QString streamError = QStringLiteral("Stream read error");
+    const QByteArray goodBmp = bmp(bitmap24(2, 1, fixtures::bmpRows({QByteArray(6, '\x7F')})));
+    return {
+        {"missing file", "data\\uvod003.jpg", std::nullopt, "Cannot open file data\\uvod003.jpg", {}},
+        {"missing folder", "nowhere\\audio001.bmp", std::nullopt, "Cannot open file nowhere\\audio001.bmp", {}, true},
+        {"unknown extension", "data\\uvod001.gif", smallJpeg(), "Unknown picture file extension (.gif)", {}},
+        {"no extension", "data\\uvod001", smallJpeg(), "Unknown picture file extension (.)", {}},
+        {"capital JPG", "data\\UVOD001.JPG", smallJpeg(), {}, {24, 16}},
+        {"jpeg spelled out", "data\\uvod001.jpeg", smallJpeg(), {}, {24, 16}},
+        {"capital BMP", "data\\fyzika001.Bmp", goodBmp, {}, {2, 1}},
+        {"empty JPEG", "data\\uvod002.jpg", QByteArray(), {}, {0, 0}},
+        {"empty bitmap", "data\\audio002.bmp", QByteArray(), {}, {0, 0}},
+        {"icon loads empty", "data\\logo.ico", goodBmp, {}, {0, 0}},
+        {"missing metafile", "data\\logo.wmf", std::nullopt, "Cannot open file data\\logo.wmf", {}},
+        {"bitmap cut in its file header", "data\\a.bmp", goodBmp.left(9), streamError, {}},
+        {"bitmap cut in its info header", "data\\a.bmp", goodBmp.left(30), streamError, {}},
+        {"bitmap header lies about its size", "data\\a.bmp", bmp(bitmap24(4, 4, fixtures::bmpRows({QByteArray(12, 0)}))), streamError, {}},
+        {"pixel offset past the end", "data\\a.bmp", bmpWith([](BmpSpec& s) { s.pixelOffset = 4000; }).left(80), streamError, {}},
+        {"palette past the end", "data\\a.bmp", bmpWith([](BmpSpec& s) { s.bitCount = 8; s.pixelOffset = 54 + 1024; }).left(60), streamError, {}},
+        {"run-length data shorter than declared", "data\\a.bmp", bmpWith([](BmpSpec& s) { s.bitCount = 8; s.compression = 1; s.imageSize = 500; s.colorsUsed = 2; s.palette = {0, 0}; }), streamError, {}},
+        {"bad signature", "data\\a.bmp", bmpWith([](BmpSpec& s) { s.signature = "MB"; }), invalid, {}},
+        {"text file", "data\\a.bmp", QByteArray("This is not a picture at all."), invalid, {}},
+        {"unknown header size", "data\\a.bmp", bmpWith([](BmpSpec& s) { s.headerSize = 20; }), invalid, {}},
+        {"zero width", "data\\a.bmp", bmpWith([](BmpSpec& s) { s.width = 0; }), invalid, {}},
+        {"negative width", "data\\a.bmp", bmpWith([](BmpSpec& s) { s.width = -2; }), invalid, {}},
+        {"zero height", "data\\a.bmp", bmpWith([](BmpSpec& s) { s.height = 0; }), invalid, {}},
+        {"two planes", "data\\a.bmp", bmpWith([](BmpSpec& s) { s.planes = 2; }), invalid, {}},
+        {"seven bits", "data\\a.bmp", bmpWith([](BmpSpec& s) { s.bitCount = 7; }), invalid, {}},
+        {"unknown compression", "data\\a.bmp", bmpWith([](BmpSpec& s) { s.compression = 9; }), invalid, {}},
+        {"RLE8 on 24 bits", "data\\a.bmp", bmpWith([](BmpSpec& s) { s.compression = 1; }), invalid, {}},
+        {"top-down RLE", "data\\a.bmp", bmpWith([](BmpSpec& s) { s.bitCount = 8; s.compression = 1; s.height = -1; }), invalid, {}},
+        {"60000 x 60000 bitmap", "data\\a.bmp", bmpWith([](BmpSpec& s) { s.width = s.height = 60000; }), invalid, {}},
+        {"60000 x 60000 RLE bitmap", "data\\a.bmp", bmpWith([](BmpSpec& s) { s.width = s.height = 60000; s.bitCount = 8; s.compression = 1; s.pixels = "\0\1"; }), invalid, {}},
+        {"JPEG with a text header", "data\\a.jpg", QByteArray("GIF89a, or so it says"), jpegError(JERR_NO_SOI), {}},
+        {"JPEG with an empty frame", "data\\a.jpg", fixtures::withJpegSize(smallJpeg(), 24, 0), jpegError(JERR_EMPTY_IMAGE), {}},
+        {"JPEG cut in its header", "data\\a.jpg", smallJpeg().left(smallJpeg().indexOf("\xFF\xC0")), jpegError(JERR_NO_IMAGE), {}},
+        {"JPEG cut after a good header", "data\\a.jpg", fixtures::cutAfterHeader(smallJpeg()), {}, {24, 16}},
+        {"60000 x 60000 JPEG", "data\\a.jpg", fixtures::withJpegSize(smallJpeg(), 60000, 60000), jpegError(JERR_IMAGE_TOO_BIG), {}},
+    };
+}
+
+// Each case writes its file, loads it through the same call the pages use,
+// and draws whatever loaded.
+TEST(PictureLoading, FailureTable)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    int index = 0;
+    for (const LoadCase& row : loadCases()) {
+        SCOPED_TRACE(row.name);
+        const QString fileSystemPath = directory.filePath(QStringLiteral("case%1/picture").arg(index++));
+        if (!row.folderMissing)
+            QDir().mkpath(QFileInfo(fileSystemPath).path());
+        if (row.content) {
+            QFile file(fileSystemPath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*row.content);
+        }
+        try {
+            const std::shared_ptr<const Picture> picture = loadPictureFile(row.writtenPath, fileSystemPath);
+            ASSERT_TRUE(row.expectedMessage.isEmpty()) << "loaded, expected " << row.expectedMessage.toStdString();
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->size(), row.expectedSize);
+            QImage canvas(40, 40, QImage::Format_RGB32);
+            QPainter painter(&canvas);
+            picture->draw(painter, {3, 3});
+        } catch (const UserError& error) {
+            EXPECT_EQ(error.message(), row.expectedMessage);
+        }
+    }
+}
+
+TEST(PictureLoading, ErrorBoxTextKeepsTheParenthesis)
+{
+    EXPECT_EQ(withFullStop("Unknown picture file extension (.gif)"), "Unknown picture file extension (.gif)");
+    EXPECT_EQ(withFullStop("Cannot open file data\\uvod003.jpg"), "Cannot open file data\\uvod003.jpg.");
+}
+
+TEST(PictureLoading, DirectoryCannotBeOpened)
+{
+    QTemporaryDir directory;
+    try {
+        loadPictureFile("data\\uvod001.jpg", directory.path());
+        FAIL() << "a folder loaded as a picture";
+    } catch (const UserError& error) {
+        EXPECT_EQ(error.message(), "Cannot open file data\\uvod001.jpg");
+    }
+}
+
+} // namespace
+} // namespace veloran
