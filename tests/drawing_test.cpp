@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include "app/page.h"
+#include "ui/builders.h"
+#include "ui/colors.h"
+#include "ui/label_layout.h"
+#include "ui/page_painter.h"
+
+namespace veloran {
+namespace {
+
+QImage canvas(QSize size, QColor fill = Qt::white)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(fill);
+    return image;
+}
+
+QImage draw(const Shape& shape, QImage image)
+{
+    QPainter painter(&image);
+    paintShape(painter, shape);
+    return image;
+}
+
+Shape rectangle(QRect box, QColor fill, std::optional<QColor> outline, int penWidth = 1)
+{
+    Shape s;
+    s.box = box;
+    s.brush = fill;
+    s.penClear = !outline;
+    s.pen = outline.value_or(Qt::black);
+    s.penWidth = penWidth;
+    return s;
+}
+
+TEST(ShapeDrawing, WithoutPenTheLastColumnAndRowStayUndrawn)
+{
+    const QImage image = draw(rectangle({2, 3, 10, 8}, Qt::red, std::nullopt), canvas({20, 20}));
+    EXPECT_EQ(image.pixelColor(2, 3), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(10, 9), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(11, 5), QColor(Qt::white)) << "last column";
+    EXPECT_EQ(image.pixelColor(5, 10), QColor(Qt::white)) << "last row";
+    EXPECT_EQ(image.pixelColor(1, 5), QColor(Qt::white));
+}
+
+TEST(ShapeDrawing, OnePixelPenOutlinesTheWholeBoxAroundTheFill)
+{
+    const QImage image = draw(rectangle({2, 3, 10, 8}, Qt::green, QColor(Qt::blue)), canvas({20, 20}));
+    for (QPoint edge : {QPoint(2, 3), QPoint(11, 3), QPoint(2, 10), QPoint(11, 10), QPoint(6, 3), QPoint(11, 6)})
+        EXPECT_EQ(image.pixelColor(edge), QColor(Qt::blue)) << edge.x() << "," << edge.y();
+    EXPECT_EQ(image.pixelColor(6, 6), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(12, 6), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(6, 11), QColor(Qt::white));
+}
+
+TEST(ShapeDrawing, MaskModeAndsFillAndOutlineWithWhatIsBelow)
+{
+    QImage below = canvas({20, 20}, QColor(0x12, 0x34, 0x56));
+    below.setPixelColor(6, 6, QColor(0xFF, 0xFF, 0xFF));
+    Shape frame = rectangle({2, 2, 10, 10}, Qt::white, colors::border);
+    frame.mask = true;
+    const QImage image = draw(frame, below);
+    // White fill leaves the picture unchanged inside.
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(image.pixelColor(6, 6), QColor(0xFF, 0xFF, 0xFF));
+    // The outline darkens it: channel-wise AND with #ACA899.
+    EXPECT_EQ(image.pixelColor(2, 5), QColor(0x12 & 0xAC, 0x34 & 0xA8, 0x56 & 0x99));
+
+    Shape link = rectangle({0, 0, 20, 16}, colors::activeLink, std::nullopt);
+    link.mask = true;
+    QImage text = canvas({20, 20});
+    text.setPixelColor(4, 4, colors::bodyText);
+    const QImage highlighted = draw(link, text);
+    EXPECT_EQ(highlighted.pixelColor(1, 1), colors::activeLink) << "white ground turns pink";
+    EXPECT_EQ(highlighted.pixelColor(4, 4), QColor(0x13 & 0xFF, 0x15 & 0xCE, 0x16 & 0xCE)) << "dark text stays dark";
+}
+
+TEST(ShapeDrawing, SeventeenPixelPenDrawsARingInsideTheBox)
+{
+    Shape ring = rectangle({0, 0, 121, 121}, Qt::white, colors::band, 17);
+    ring.type = ShapeType::Circle;
+    const QImage image = draw(ring, canvas({130, 130}, Qt::black));
+    EXPECT_EQ(image.pixelColor(60, 60), QColor(Qt::white)) << "fill in the middle";
+    EXPECT_EQ(image.pixelColor(3, 60), colors::band) << "ring at the left edge";
+    EXPECT_EQ(image.pixelColor(117, 60), colors::band) << "ring at the right edge";
+    EXPECT_EQ(image.pixelColor(60, 14), colors::band) << "ring 14 px in from the top";
+    EXPECT_EQ(image.pixelColor(60, 24), QColor(Qt::white)) << "inside the ring";
+    EXPECT_EQ(image.pixelColor(125, 60), QColor(Qt::black)) << "nothing outside the box";
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::black)) << "corner outside the circle";
+}
+
+TEST(ShapeDrawing, RoundRectCornersAreRoundedByAQuarterOfTheShorterSide)
+{
+    Shape panel = rectangle({0, 0, 80, 40}, Qt::red, std::nullopt);
+    panel.type = ShapeType::RoundRect;
+    const QImage image = draw(panel, canvas({90, 50}));
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(3, 3), QColor(Qt::white)) << "corner radius 10 leaves (3,3) outside";
+    EXPECT_EQ(image.pixelColor(40, 0), QColor(Qt::red)) << "straight top edge";
+    EXPECT_EQ(image.pixelColor(0, 20), QColor(Qt::red)) << "straight left edge";
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::red));
+}
+
+class LabelDrawing : public ::testing::Test {
+protected:
+    LabelDrawing() : page(104, nullptr) {}
+
+    QImage render(const Label& label, QColor ground)
+    {
+        QImage image = canvas({80, 30}, ground);
+        QPainter painter(&image);
+        paintLabel(painter, label, page.font, page.color);
+        return image;
+    }
+
+    static int count(const QImage& image, QColor colour)
+    {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == colour;
+        return n;
+    }
+
+    Page page;
+};
+
+TEST_F(LabelDrawing, DisabledWhiteTextOnBlackIsEngravedInHighlightAndShadow)
+{
+    Label& glyph = text(page, {.at = {5, 5}, .caption = QStringLiteral("Abc"), .font = arialBlack(-13, colors::white),
+                               .enabled = false});
+    const QImage image = render(glyph, Qt::black);
+    EXPECT_GT(count(image, colors::buttonShadow), 10);
+    EXPECT_GT(count(image, colors::buttonHighlight), 3);
+
+    Label& enabled = text(page, {.at = {5, 5}, .caption = QStringLiteral("Abc"), .font = arialBlack(-13, colors::white)});
+    EXPECT_EQ(count(render(enabled, Qt::black), colors::buttonShadow), 0);
+}
+
+TEST_F(LabelDrawing, OpaqueLabelFillsItsBoxTransparentOneDoesNot)
+{
+    Label& opaque = text(page, {.at = {0, 0}, .caption = QStringLiteral(" "), .font = arial(-13),
+                                .background = colors::glossary});
+    EXPECT_EQ(render(opaque, Qt::white).pixelColor(1, 1), colors::glossary);
+    Label& clear = text(page, {.at = {0, 0}, .caption = QStringLiteral(" "), .font = arial(-13)});
+    EXPECT_EQ(render(clear, Qt::blue).pixelColor(1, 1), QColor(Qt::blue));
+}
+
+TEST_F(LabelDrawing, AutoSizeMeasuresTheTextAndRightAlignedLabelsGrowToTheLeft)
+{
+    Label& right = text(page, {.at = {200, 10}, .caption = QStringLiteral("ab"), .font = arial(-15),
+                               .size = {40, 17}, .alignment = Alignment::Right});
+    const int rightEdge = 200 + 40;
+    // Auto-size measured the caption, keeping the right edge of the stored box.
+    EXPECT_EQ(right.box.x() + right.box.width(), rightEdge);
+    const int narrow = right.box.width();
+    page.setCaption(right, QStringLiteral("a much longer caption"));
+    EXPECT_GT(right.box.width(), narrow);
+    EXPECT_EQ(right.box.x() + right.box.width(), rightEdge);
+
+    Label& empty = text(page, {.at = {0, 0}, .caption = QString(), .font = arial(-15)});
+    EXPECT_GT(empty.box.width(), 0) << "an empty caption is measured as one space";
+}
+
+TEST(LabelLayout, DoubledAmpersandShowsOneAndWordWrapBreaksAtSpaces)
+{
+    EXPECT_EQ(displayText(QStringLiteral("ZÁZNAM && SNÍMANÍ (A)*")), QStringLiteral("ZÁZNAM & SNÍMANÍ (A)*"));
+    const QFontMetrics metrics(fonts::toQFont(arial(-15)));
+    const auto lines = breakLines(QStringLiteral("jedna dva tři čtyři"), metrics,
+                                  metrics.horizontalAdvance(QStringLiteral("jedna dva")) + 1);
+    EXPECT_EQ(lines, (std::vector<QString>{QStringLiteral("jedna dva"), QStringLiteral("tři čtyři")}));
+    const auto unbroken = breakLines(QStringLiteral("nerozdělitelné"), metrics, 5);
+    EXPECT_EQ(unbroken.size(), 1u) << "a single long word stays whole";
+}
+
+} // namespace
+} // namespace veloran

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "app/program.h"
+#include "support/fake_platform.h"
+#include "ui/mouse_input.h"
+
+namespace veloran::testing {
+
+// The real program with all its pages, on the fake platform. Pictures come
+// from `dataRoot` (the build's data folder by default).
+struct ProgramFixture {
+    explicit ProgramFixture(QString dataRoot = defaultDataRoot());
+
+    static QString defaultDataRoot();
+
+    // A left click (press and release) at a point of a page, through the mouse input.
+    void click(int pageNumber, QPoint point, MouseButton button = MouseButton::Left);
+    void press(int pageNumber, QPoint point, MouseButton button = MouseButton::Left);
+    void release(int pageNumber, QPoint point);
+
+    // The shown pages, top first, by number.
+    std::vector<int> stack() const;
+
+    FakePlatform platform;
+    Program program;
+    MouseInput mouse;
+};
+
+} // namespace veloran::testing
