@@ -98,7 +98,7 @@ TEST(ShapeDrawing, RoundRectCornersAreRoundedByAQuarterOfTheShorterSide)
     panel.type = ShapeType::RoundRect;
     const QImage image = draw(panel, canvas({90, 50}));
     EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
-    EXPECT_EQ(image.pixelColor(3, 3), QColor(Qt::white)) << "corner radius 10 leaves (3,3) outside";
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white)) << "a corner radius of 10 leaves (2,2) outside";
     EXPECT_EQ(image.pixelColor(40, 0), QColor(Qt::red)) << "straight top edge";
     EXPECT_EQ(image.pixelColor(0, 20), QColor(Qt::red)) << "straight left edge";
     EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::red));

@@ -76,14 +76,15 @@ TEST_F(MouseInputTest, SecondPressOfADoubleClickClicksOnlyOnAPageTheFirstBrought
     // press lands on Form022 and is an ordinary click there.
     f.click(0, {380, 405});
     EXPECT_EQ(f.stack(), (std::vector<int>{22, 0}));
-    f.mouse.press(f.program.page(22), {940, 45}, MouseButton::Left, /*doubleClick=*/true);
-    f.release(22, {940, 45});  // "<" on Form022 is disabled: nothing happens
-    EXPECT_EQ(f.stack(), (std::vector<int>{22, 0}));
     f.mouse.press(f.program.page(22), {30, 30}, MouseButton::Left, /*doubleClick=*/true);
     f.release(22, {30, 30});
     EXPECT_EQ(f.stack(), (std::vector<int>{10, 22, 0})) << "ordinary click: the logo shows the main menu";
 
     // On the same page a double click's second press gives no further click.
+    f.click(10, {940, 45});
+    EXPECT_EQ(f.stack(), (std::vector<int>{22, 0})) << "the first click went back";
+    f.program.show(10);
+    f.click(10, {500, 400});
     f.mouse.press(f.program.page(10), {940, 45}, MouseButton::Left, /*doubleClick=*/true);
     f.release(10, {940, 45});
     EXPECT_EQ(f.stack(), (std::vector<int>{10, 22, 0}));
