@@ -9,7 +9,7 @@ set(VELORAN_FONT_FILES
   /usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf
   /usr/share/fonts/truetype/liberation2/LiberationSerif-Italic.ttf
   /usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf
-  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+  /usr/share/fonts/opentype/inter/InterDisplay-Black.otf
 )
 set(VELORAN_FONT_OUTPUTS)
 foreach(font ${VELORAN_FONT_FILES})

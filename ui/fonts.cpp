@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
-#include <QHash>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace veloran::fonts {
 
@@ -15,20 +17,55 @@ namespace {
 struct Substitute {
     const char* face;
     const char* family;  // family name inside the files
+    QFont::Weight weight;  // weight of the plain style; bold asks for Bold
     const char* files[4];
 };
 
+// "Arial Black" stands in for the heavy face of the header title and the glyph
+// buttons. Measured against Arial Black's own advance widths (">" x 22 at
+// 20 px = 286, the next button's box; "TAVARIN" and "VELORAN" at 21 px = 104
+// and 111), the heavy sans faces of Debian came out as:
+//   Inter Display Black  286  96  99   (mean error 3.7 %)
+//   Inter Black          308 100 105   (4.9 %)
+//   Liberation Sans Bold 264  93 102   (6.8 %)
+//   Lato Black           264  95 100   (10.8 %)
+//   Open Sans ExtraBold  242  96 103   (11.1 %)
+//   DejaVu Sans Bold     374 104 111   (12.3 %)
+//   Roboto Black         220  91  96   (14.9 %)
+// Inter Display Black fills the glyph rows exactly, which is where a wrong width
+// breaks a layout (the arrow row ends at the page edge); its titles run a few
+// pixels short, into free space.
 constexpr Substitute substitutes[] = {
-    {"Arial", "Liberation Sans",
+    {"Arial", "Liberation Sans", QFont::Normal,
      {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf"}},
-    {"MS Sans Serif", "Liberation Sans", {}},
-    {"Times New Roman", "Liberation Serif",
+    {"MS Sans Serif", "Liberation Sans", QFont::Normal, {}},
+    {"Times New Roman", "Liberation Serif", QFont::Normal,
      {"LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf", "LiberationSerif-Italic.ttf", "LiberationSerif-BoldItalic.ttf"}},
-    // A heavy sans with wide glyphs like the header title's and the navigation glyphs'.
-    {"Arial Black", "DejaVu Sans", {"DejaVuSans-Bold.ttf"}},
+    {"Arial Black", "Inter Display", QFont::Black, {"InterDisplay-Black.otf"}},
 };
 
-bool loaded = false;
+const Substitute& substituteFor(const QString& faceName)
+{
+    for (const Substitute& s : substitutes)
+        if (faceName.compare(QLatin1String(s.face), Qt::CaseInsensitive) == 0)
+            return s;
+    return substitutes[0];
+}
+
+QString checkFile(const BundledFile& file)
+{
+    const QString path = fontDirectory() + QLatin1Char('/') + file.fileName;
+    if (!QFile::exists(path))
+        return file.fileName + QStringLiteral(": missing from ") + fontDirectory();
+    const int id = QFontDatabase::addApplicationFont(path);
+    if (id < 0)
+        return file.fileName + QStringLiteral(": not a font Qt can load");
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (!families.contains(file.family))
+        return file.fileName + QStringLiteral(": holds ") + families.join(QStringLiteral(", ")) +
+               QStringLiteral(", not ") + file.family;
+    return {};
+}
 
 } // namespace
 
@@ -37,41 +74,46 @@ QString fontDirectory()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/fonts");
 }
 
-bool load(QStringList* missing)
+QList<BundledFile> bundledFiles()
 {
-    bool complete = true;
-    for (const Substitute& s : substitutes) {
-        for (const char* file : s.files) {
-            if (!file)
-                continue;
-            const QString path = fontDirectory() + QLatin1Char('/') + QLatin1String(file);
-            if (!loaded && QFontDatabase::addApplicationFont(path) >= 0)
-                continue;
-            if (!QFile::exists(path)) {
-                complete = false;
-                if (missing)
-                    missing->append(QLatin1String(file));
-            }
-        }
-    }
-    loaded = true;
-    return complete;
+    QList<BundledFile> files;
+    for (const Substitute& s : substitutes)
+        for (const char* file : s.files)
+            if (file)
+                files.append({QLatin1String(file), QLatin1String(s.family)});
+    return files;
+}
+
+bool load(QStringList* problems)
+{
+    static const QStringList found = [] {
+        // A family and style registered twice keeps the file registered last.
+        // Listing the families first makes Qt read the system's fonts now, so
+        // ours come after them and win over a system copy of the same family.
+        QFontDatabase::families();
+        QStringList list;
+        for (const BundledFile& file : bundledFiles())
+            if (QString problem = checkFile(file); !problem.isEmpty())
+                list.append(problem);
+        return list;
+    }();
+    if (problems)
+        problems->append(found);
+    return found.isEmpty();
 }
 
 QString substituteFamily(const QString& faceName)
 {
-    for (const Substitute& s : substitutes)
-        if (faceName.compare(QLatin1String(s.face), Qt::CaseInsensitive) == 0)
-            return QLatin1String(s.family);
-    return QStringLiteral("Liberation Sans");
+    return QLatin1String(substituteFor(faceName).family);
 }
 
 QFont toQFont(const FontSpec& spec)
 {
-    QFont font(substituteFamily(spec.name));
+    const Substitute& substitute = substituteFor(spec.name);
+    QFont font(QLatin1String(substitute.family));
     font.setPixelSize(std::max(1, std::abs(spec.height)));
-    const bool black = spec.name.compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0;
-    font.setWeight(spec.bold || black ? QFont::Bold : QFont::Normal);
+    // The heavy face has one weight only; asking it for bold must not embolden it.
+    font.setWeight(spec.bold ? std::max(substitute.weight, QFont::Bold) : substitute.weight);
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
     font.setKerning(false);

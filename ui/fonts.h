@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace veloran {
 
@@ -24,9 +25,17 @@ namespace fonts {
 // Where the build puts the substitute font files: fonts/ beside the executable.
 QString fontDirectory();
 
-// Loads the bundled substitute fonts once. Returns false, with the missing
-// file names in `missing`, when one of them is not where the build put it.
-bool load(QStringList* missing = nullptr);
+// One bundled file and the family it must hold.
+struct BundledFile {
+    QString fileName;
+    QString family;
+};
+QList<BundledFile> bundledFiles();
+
+// Loads the bundled substitute fonts once. Returns false, with one line per
+// file in `problems`, when a file is missing, is not a font, or holds another
+// family than expected. Later calls report the first call's result.
+bool load(QStringList* problems = nullptr);
 
 // The family that stands in for a face name of the page descriptions
 // ("Arial", "Arial Black", "Times New Roman", "MS Sans Serif").

@@ -1,0 +1,201 @@
+#include "ui/text_picture.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+#include <span>
+
+#include "ui/text_markup.h"
+
+namespace veloran {
+
+using markup::Node;
+
+namespace {
+
+// How far the pieces of a line reach: its advance, and above and below the baseline.
+struct Extent {
+    qreal width = 0;
+    qreal above = 0;
+    qreal below = 0;
+};
+
+constexpr qreal scriptScale = 0.7;
+
+} // namespace
+
+class Typesetter {
+public:
+    explicit Typesetter(const TextStyle& style)
+        : style_(style)
+    {
+        const QFontMetricsF body(font(false, false, 1));
+        // The line's ink is centred in its pitch, so a highlight as high as the
+        // pitch covers ascenders and descenders alike.
+        baselineOffset_ = std::max<int>(qRound(body.ascent()),
+                                        qRound((style.lineHeight - body.ascent() - body.descent()) / 2 + body.ascent()));
+    }
+
+    std::shared_ptr<const TextPicture> run(QStringView source)
+    {
+        auto result = std::make_shared<TextPicture>();
+        out_ = result.get();
+        qreal top = style_.top;
+        int indentedLines = 0;
+        qreal indent = 0;
+        for (const markup::Line& line : markup::parse(source)) {
+            std::span<const Node> nodes(line.nodes);
+            const bool dropCap = !nodes.empty() && nodes.front().kind == Node::Kind::DropCap;
+            if (dropCap) {
+                indent = textAdvance(nodes.front().text, dropCapFont()) + style_.dropCapGap;
+                indentedLines = 2;
+                nodes = nodes.subspan(1);
+            }
+            const qreal x = style_.left + (indentedLines > 0 ? indent : 0);
+            indentedLines = std::max(0, indentedLines - 1);
+
+            // A fraction makes its line taller; every other line keeps the pitch.
+            const Extent reach = set(nodes, x, 0, 1, false);
+            const int extraAbove = std::max(0, int(std::ceil(reach.above)) - baselineOffset_);
+            const int extraBelow = std::max(0, int(std::ceil(reach.below)) - (style_.lineHeight - baselineOffset_));
+            const qreal baseline = top + extraAbove + baselineOffset_;
+            if (dropCap) {
+                qreal advance = 0;
+                picture().text(QPointF(style_.left, baseline + style_.lineHeight), line.nodes.front().text,
+                               dropCapFont(), style_.font.color, &advance);
+                right_ = std::max(right_, style_.left + advance);
+            }
+            set(nodes, x, baseline, 1, true);
+            out_->baselines_.push_back(int(baseline));
+            top += style_.lineHeight + extraAbove + extraBelow;
+        }
+        picture().setSize(style_.size.isEmpty() ? QSize(int(std::ceil(right_)), int(std::ceil(top))) : style_.size);
+        return result;
+    }
+
+private:
+    VectorPicture& picture() { return out_->picture_; }
+
+    QFont font(bool bold, bool italic, qreal scale) const
+    {
+        FontSpec spec = style_.font;
+        spec.height = -std::max(1, qRound(std::abs(spec.height) * scale));
+        spec.bold = spec.bold != bold;
+        spec.italic = spec.italic != italic;
+        return fonts::toQFont(spec);
+    }
+
+    QFont dropCapFont() const
+    {
+        FontSpec spec = style_.font;
+        spec.height = -style_.dropCapHeight;
+        spec.bold = style_.dropCapBold;
+        spec.italic = false;
+        return fonts::toQFont(spec);
+    }
+
+    // Sets the pieces from x along the baseline, or, without `draw`, only measures them.
+    Extent set(std::span<const Node> nodes, qreal x, qreal baseline, qreal scale, bool draw)
+    {
+        Extent extent;  // only fractions reach beyond the line's own room
+        const qreal start = x;
+        const qreal size = std::abs(style_.font.height) * scale;
+        for (const Node& node : nodes) {
+            switch (node.kind) {
+            case Node::Kind::Text:
+            case Node::Kind::DropCap:  // not at the start of a line: an ordinary letter
+                x += text(node.text, font(node.bold, node.italic, scale), QPointF(x, baseline), draw);
+                break;
+            case Node::Kind::Subscript:
+            case Node::Kind::Superscript: {
+                const qreal shift = node.kind == Node::Kind::Subscript ? qRound(size * 0.2) : -qRound(size * 0.36);
+                x += set(node.first, x, baseline + shift, scale * scriptScale, draw).width;
+                break;
+            }
+            case Node::Kind::Fraction: {
+                const Extent fraction = setFraction(node, x, baseline, scale, draw);
+                x += fraction.width;
+                extent.above = std::max(extent.above, fraction.above);
+                extent.below = std::max(extent.below, fraction.below);
+                break;
+            }
+            case Node::Kind::MoveTo:
+                x = node.x;
+                break;
+            case Node::Kind::TagStart:
+                if (draw)
+                    tagStarts_.push_back(picture().records().size());
+                break;
+            case Node::Kind::TagEnd:
+                if (draw && !tagStarts_.empty()) {
+                    const QRect ink = picture().inkBox(tagStarts_.back(), picture().records().size());
+                    out_->words_.emplace_back(node.text, ink);
+                    tagStarts_.pop_back();
+                }
+                break;
+            }
+        }
+        if (draw)
+            right_ = std::max(right_, x);
+        extent.width = x - start;
+        return extent;
+    }
+
+    qreal text(const QString& text, const QFont& font, QPointF baseline, bool draw)
+    {
+        if (!draw)
+            return textAdvance(text, font);
+        qreal advance = 0;
+        picture().text(baseline, text, font, style_.font.color, &advance);
+        return advance;
+    }
+
+    // Numerator over a bar over denominator, centred on each other, the bar at
+    // the height of the minus sign.
+    Extent setFraction(const Node& node, qreal x, qreal baseline, qreal scale, bool draw)
+    {
+        const QFontMetricsF metrics(font(false, false, scale));
+        const qreal pad = std::max(1, qRound(2 * scale));
+        const qreal numeratorWidth = set(node.first, 0, 0, scale, false).width;
+        const qreal denominatorWidth = set(node.second, 0, 0, scale, false).width;
+        const qreal width = std::max(numeratorWidth, denominatorWidth) + 2 * pad;
+        const qreal bar = baseline - qRound(metrics.xHeight() / 2);
+        const qreal numeratorBaseline = bar - qRound(metrics.descent());
+        const qreal denominatorBaseline = bar + 3 + qRound(metrics.capHeight());
+        if (draw) {
+            set(node.first, x + qRound((width - numeratorWidth) / 2), numeratorBaseline, scale, true);
+            set(node.second, x + qRound((width - denominatorWidth) / 2), denominatorBaseline, scale, true);
+            picture().rectangle(QRectF(x, bar, width, 1), Paint{.pen = std::nullopt, .brush = style_.font.color});
+        }
+        return {width, baseline - numeratorBaseline + metrics.ascent(), denominatorBaseline - baseline + metrics.descent()};
+    }
+
+    const TextStyle& style_;
+    TextPicture* out_ = nullptr;
+    int baselineOffset_ = 0;
+    std::vector<std::size_t> tagStarts_;
+    qreal right_ = 0;
+};
+
+QRect TextPicture::wordBox(const QString& tag) const
+{
+    for (const auto& [name, box] : words_)
+        if (name == tag)
+            return box;
+    return {};
+}
+
+QStringList TextPicture::tags() const
+{
+    QStringList list;
+    for (const auto& word : words_)
+        list.append(word.first);
+    return list;
+}
+
+std::shared_ptr<const TextPicture> typeset(QStringView markup, const TextStyle& style)
+{
+    return Typesetter(style).run(markup);
+}
+
+} // namespace veloran

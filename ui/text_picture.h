@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QRect>
+#include <QStringList>
+#include <QStringView>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "ui/colors.h"
+#include "ui/fonts.h"
+#include "ui/picture.h"
+#include "ui/vector_picture.h"
+
+namespace veloran {
+
+// How a text picture is set. The defaults are the body text of the content
+// pages: 14 px Arial on a 16 px pitch, so a 16 px highlight covers one line.
+// The branch overview sets larger text: {.font = {.height = -16, ...}, .lineHeight = 18}.
+struct TextStyle {
+    FontSpec font{.name = QStringLiteral("Arial"), .height = -14, .color = colors::bodyText};
+    int lineHeight = 16;
+    int left = 0;  // x where lines begin
+    int top = 0;   // y of the first line's top
+    int dropCapHeight = 40;  // em height of drop caps in pixels
+    bool dropCapBold = true;
+    int dropCapGap = 2;      // between the drop cap and the indented lines
+    QSize size;              // the natural size; when empty, the size of what was set
+};
+
+// A typeset text picture: the glyphs already placed as vector records, and the
+// ink box of every tagged word, which the highlight shapes laid over it must cover.
+class TextPicture final : public Picture {
+public:
+    QSize size() const override { return picture_.size(); }
+    void draw(QPainter& painter, QPoint topLeft) const override { picture_.draw(painter, topLeft); }
+
+    const VectorPicture& vector() const { return picture_; }
+
+    // The ink box of a tagged word, relative to the picture's top-left; a null
+    // rectangle when no word carries the tag. With a tag used twice, the first.
+    QRect wordBox(const QString& tag) const;
+    QStringList tags() const;
+
+    // The baseline of every line, source line by source line.
+    const std::vector<int>& baselines() const { return baselines_; }
+
+private:
+    friend class Typesetter;
+    VectorPicture picture_;
+    std::vector<std::pair<QString, QRect>> words_;
+    std::vector<int> baselines_;
+};
+
+// Sets `markup` once, when the page is built; drawing the result lays out nothing.
+//
+// The author writes the text line by line: every source line is one line of
+// the picture (spaces at either end of a source line are dropped, so the raw
+// string may be indented), and an empty line leaves an empty line and ends
+// the paragraph. Within a line:
+//   *bold*  _italic_        switch bold and italic on and off
+//   [words]                 tags words for a highlight; the tag is the words
+//   [words|tag]             the same with a tag of its own
+//   \drop{C}                a drop cap at the start of a line: it spans this
+//                           line and the next, both indented by its width
+//   \sub{..}  \sup{..}      subscript, superscript
+//   \frac{..}{..}           a fraction with a bar; its line grows to hold it
+//   \at{120}                go on at x = 120, to pin a word under a highlight
+//   \* \_ \[ \] \| \\ \{ \}  the characters themselves
+std::shared_ptr<const TextPicture> typeset(QStringView markup, const TextStyle& style = {});
+
+} // namespace veloran
