@@ -1,0 +1,268 @@
+// Coils and capacitors: the parts, their circuit symbols and simple circuits.
+
+#include <QPainterPath>
+
+#include <cmath>
+
+#include "draw_kit.h"
+#include "registry.h"
+
+namespace veloran::art {
+
+namespace {
+
+using namespace kit;
+
+// --- circuit symbols, drawn along a horizontal lead from `left` to `right` ---
+
+void coilSymbol(QPainter& p, qreal left, qreal right, qreal y, qreal width = 2)
+{
+    const qreal body = (right - left) * 0.6;
+    const qreal start = left + (right - left - body) / 2;
+    const qreal hump = body / 4;
+    p.setPen(pen(ink, width));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(left, y), QPointF(start, y));
+    p.drawLine(QPointF(start + body, y), QPointF(right, y));
+    QPainterPath humps;
+    humps.moveTo(start, y);
+    for (int i = 0; i < 4; ++i)
+        humps.arcTo(QRectF(start + i * hump, y - hump / 2, hump, hump), 180, -180);
+    p.drawPath(humps);
+}
+
+void capacitorSymbol(QPainter& p, qreal left, qreal right, qreal y, qreal height, qreal width = 2)
+{
+    const qreal middle = (left + right) / 2;
+    const qreal gap = height * 0.22;
+    p.setPen(pen(ink, width));
+    p.drawLine(QPointF(left, y), QPointF(middle - gap / 2, y));
+    p.drawLine(QPointF(middle + gap / 2, y), QPointF(right, y));
+    p.setPen(pen(ink, width * 1.6));
+    p.drawLine(QPointF(middle - gap / 2, y - height / 2), QPointF(middle - gap / 2, y + height / 2));
+    p.drawLine(QPointF(middle + gap / 2, y - height / 2), QPointF(middle + gap / 2, y + height / 2));
+}
+
+void diodeSymbol(QPainter& p, qreal left, qreal right, qreal y, qreal height, bool reversed = false,
+                 qreal width = 2)
+{
+    const qreal middle = (left + right) / 2;
+    const qreal half = height / 2;
+    const qreal direction = reversed ? -1 : 1;
+    p.setPen(pen(ink, width));
+    p.drawLine(QPointF(left, y), QPointF(right, y));
+    p.setBrush(ink);
+    p.drawPolygon(QPolygonF{QPointF(middle - direction * half, y - half), QPointF(middle - direction * half, y + half),
+                            QPointF(middle + direction * half * 0.9, y)});
+    p.drawLine(QPointF(middle + direction * half * 0.9, y - half), QPointF(middle + direction * half * 0.9, y + half));
+}
+
+void symbolCoil(QPainter& p) { coilSymbol(p, 2, 78, 18); }
+void symbolCapacitor(QPainter& p) { capacitorSymbol(p, 2, 78, 16, 26); }
+void symbolDiode(QPainter& p) { diodeSymbol(p, 4, 124, 19, 26); }
+
+void symbolLed(QPainter& p)
+{
+    diodeSymbol(p, 4, 88, 34, 26);
+    arrow(p, QPointF(52, 16), QPointF(64, 4), ink, 1.6);
+    arrow(p, QPointF(60, 20), QPointF(72, 8), ink, 1.6);
+}
+
+// --- parts ---
+
+void solenoid(QPainter& p)
+{
+    p.setPen(pen(ink, 1));
+    p.setBrush(shaded(QRectF(16, 44, 128, 24), QColor(0xe9, 0xdc, 0xbf), false));
+    p.drawRect(QRectF(16, 44, 128, 24));
+    winding(p, QRectF(30, 30, 100, 52), 12);
+    wire(p, {QPointF(34, 36), QPointF(20, 20), QPointF(6, 20)});
+    wire(p, {QPointF(126, 76), QPointF(140, 96), QPointF(154, 96)});
+    for (qreal y : {16.0, 96.0}) {
+        p.setPen(pen(QColor(0x9d, 0xa8, 0xb3), 0.9));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(4, y - 14 + (y > 50 ? -10 : 10), 152, 30), y < 50 ? 0 : 180 * 16, 180 * 16);
+    }
+    label(p, QPointF(80, 100), QStringLiteral("L"), 9, ink, true);
+}
+
+void former(QPainter& p)
+{
+    for (int i = 0; i < 2; ++i) {
+        const qreal x = 14 + i * 62;
+        body(p, QRectF(x, 18, 8, 84), 1, QColor(0xe9, 0xdc, 0xbf));
+        body(p, QRectF(x + 38, 18, 8, 84), 1, QColor(0xe9, 0xdc, 0xbf));
+        winding(p, QRectF(x + 8, 24, 30, 72), 12, true);
+        body(p, QRectF(x + 18, 6, 10, 108), 2, darkSteel);
+    }
+}
+
+void spiral(QPainter& p)
+{
+    QPainterPath path;
+    const QPointF centre(70, 58);
+    for (int i = 0; i <= 400; ++i) {
+        const qreal angle = i * 0.06;
+        const qreal radius = 6 + angle * 2.0;
+        const QPointF point = centre + QPointF(std::cos(angle), std::sin(angle)) * radius;
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    p.setPen(pen(copper.darker(140), 3.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.setPen(pen(copper.lighter(120), 1.6));
+    p.drawPath(path);
+    wire(p, {centre + QPointF(6, 0), QPointF(130, 58)});
+}
+
+void electrolytic(QPainter& p)
+{
+    const struct { qreal x, width, height; QColor color; } parts[] = {
+        {16, 30, 70, QColor(0x2f, 0x4f, 0x8f)}, {58, 24, 52, QColor(0x22, 0x22, 0x26)}, {92, 20, 40, QColor(0x3a, 0x6b, 0x45)}};
+    for (const auto& part : parts) {
+        const qreal top = 90 - part.height;
+        body(p, QRectF(part.x, top, part.width, part.height), 4, part.color);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 170));
+        p.drawRect(QRectF(part.x + part.width * 0.62, top + 3, part.width * 0.18, part.height - 6));
+        body(p, QRectF(part.x, top - 3, part.width, 6), 3, steel);
+        p.setPen(pen(darkSteel, 1.4));
+        p.drawLine(QPointF(part.x + part.width * 0.3, 90), QPointF(part.x + part.width * 0.3, 108));
+        p.drawLine(QPointF(part.x + part.width * 0.7, 90), QPointF(part.x + part.width * 0.7, 104));
+    }
+}
+
+void plates(QPainter& p)
+{
+    p.setPen(pen(ink, 1));
+    p.setBrush(QColor(0xf7, 0xf1, 0xd9));
+    p.drawRect(QRectF(58, 20, 24, 80));
+    p.setBrush(shaded(QRectF(48, 14, 10, 92), north));
+    p.drawRect(QRectF(48, 14, 10, 92));
+    p.setBrush(shaded(QRectF(82, 14, 10, 92), south));
+    p.drawRect(QRectF(82, 14, 10, 92));
+    for (qreal y = 22; y < 100; y += 14) {
+        label(p, QPointF(53, y + 4), QStringLiteral("+"), 7, Qt::white, true);
+        label(p, QPointF(87, y + 4), QStringLiteral("−"), 8, Qt::white, true);
+        arrow(p, QPointF(60, y + 4), QPointF(80, y + 4), QColor(0xb0, 0x9a, 0x5a), 0.8);
+    }
+    wire(p, {QPointF(48, 60), QPointF(16, 60)});
+    wire(p, {QPointF(92, 60), QPointF(124, 60)});
+    label(p, QPointF(70, 112), QStringLiteral("dielektrikum"), 6.5, darkSteel);
+    label(p, QPointF(30, 50), QStringLiteral("+Q"), 7, north, true);
+    label(p, QPointF(110, 50), QStringLiteral("−Q"), 7, south, true);
+}
+
+void mixed(QPainter& p)
+{
+    electrolytic(p);
+    // Ceramic discs beside the electrolytic cans.
+    for (int i = 0; i < 2; ++i) {
+        const QPointF centre(128, 38 + i * 36);
+        p.setPen(pen(QColor(0x9b, 0x5a, 0x1e), 1));
+        p.setBrush(shaded(QRectF(centre.x() - 12, centre.y() - 12, 24, 24), QColor(0xe0, 0x8a, 0x2f)));
+        p.drawEllipse(centre, 12, 12);
+        p.setPen(pen(darkSteel, 1.3));
+        p.drawLine(centre + QPointF(-5, 12), centre + QPointF(-5, 22));
+        p.drawLine(centre + QPointF(5, 12), centre + QPointF(5, 22));
+    }
+}
+
+// --- circuits ---
+
+void seriesCircuit(QPainter& p, bool coils)
+{
+    wire(p, {QPointF(4, 30), QPointF(16, 30)});
+    for (int i = 0; i < 3; ++i) {
+        const qreal left = 16 + i * 44;
+        if (coils)
+            coilSymbol(p, left, left + 44, 30, 1.6);
+        else
+            capacitorSymbol(p, left, left + 44, 30, 22, 1.6);
+        label(p, QPointF(left + 22, 52), QStringLiteral("%1%2").arg(coils ? 'L' : 'C').arg(i + 1), 8, ink, true);
+    }
+    wire(p, {QPointF(148, 30), QPointF(160, 30)});
+}
+
+void parallelCircuit(QPainter& p, bool coils)
+{
+    wire(p, {QPointF(4, 50), QPointF(40, 50)});
+    wire(p, {QPointF(124, 50), QPointF(160, 50)});
+    p.setPen(pen(ink, 1.6));
+    p.drawLine(QPointF(40, 14), QPointF(40, 86));
+    p.drawLine(QPointF(124, 14), QPointF(124, 86));
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = 14 + i * 36;
+        if (coils)
+            coilSymbol(p, 40, 124, y, 1.6);
+        else
+            capacitorSymbol(p, 40, 124, y, 20, 1.6);
+        label(p, QPointF(140, y - 6), QStringLiteral("%1%2").arg(coils ? 'L' : 'C').arg(i + 1), 7, ink, true);
+    }
+}
+
+void lamp(QPainter& p, QPointF centre, bool lit)
+{
+    if (lit) {
+        QRadialGradient glow(centre, 22);
+        glow.setColorAt(0, QColor(0xff, 0xe0, 0x6a, 220));
+        glow.setColorAt(1, QColor(0xff, 0xe0, 0x6a, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(centre, 22, 22);
+    }
+    p.setPen(pen(ink, 1.6));
+    p.setBrush(lit ? QColor(0xff, 0xf1, 0xa8) : Qt::white);
+    p.drawEllipse(centre, 10, 10);
+    p.drawLine(centre + QPointF(-7, -7), centre + QPointF(7, 7));
+    p.drawLine(centre + QPointF(-7, 7), centre + QPointF(7, -7));
+}
+
+void diodeCircuit(QPainter& p, bool forward)
+{
+    // Battery on the left, the diode on top, a lamp on the right.
+    wire(p, {QPointF(20, 56), QPointF(20, 14), QPointF(50, 14)});
+    diodeSymbol(p, 50, 90, 14, 18, !forward, 1.6);
+    wire(p, {QPointF(90, 14), QPointF(120, 14), QPointF(120, 46)});
+    lamp(p, QPointF(120, 56), forward);
+    wire(p, {QPointF(120, 66), QPointF(120, 100), QPointF(20, 100), QPointF(20, 66)});
+    p.setPen(pen(ink, 2));
+    p.drawLine(QPointF(8, 56), QPointF(32, 56));
+    p.setPen(pen(ink, 3.5));
+    p.drawLine(QPointF(13, 66), QPointF(27, 66));
+    label(p, QPointF(40, 52), QStringLiteral("+"), 9, north, true);
+    label(p, QPointF(40, 70), QStringLiteral("−"), 10, south, true);
+    if (forward)
+        arrow(p, QPointF(60, 30), QPointF(84, 30), accent, 1.4);
+    else {
+        p.setPen(pen(north, 2));
+        p.drawLine(QPointF(64, 26), QPointF(76, 38));
+        p.drawLine(QPointF(64, 38), QPointF(76, 26));
+    }
+    label(p, QPointF(70, 86), QStringLiteral("I"), 8, forward ? accent : north, true);
+}
+
+const bool registered = registerKind(QStringLiteral("symbol:coil"), {80, 32}, symbolCoil)
+    && registerKind(QStringLiteral("symbol:capacitor"), {80, 32}, symbolCapacitor)
+    && registerKind(QStringLiteral("symbol:diode"), {128, 38}, symbolDiode)
+    && registerKind(QStringLiteral("symbol:led"), {92, 50}, symbolLed)
+    && registerKind(QStringLiteral("coil:solenoid"), {160, 112}, solenoid)
+    && registerKind(QStringLiteral("coil:former"), {140, 120}, former)
+    && registerKind(QStringLiteral("coil:spiral"), {140, 116}, spiral)
+    && registerKind(QStringLiteral("capacitor:electrolytic"), {124, 112}, electrolytic)
+    && registerKind(QStringLiteral("capacitor:plates"), {140, 118}, plates)
+    && registerKind(QStringLiteral("capacitor:mixed"), {148, 112}, mixed)
+    && registerKind(QStringLiteral("circuit:coilSeries"), {164, 60}, [](QPainter& p) { seriesCircuit(p, true); })
+    && registerKind(QStringLiteral("circuit:capacitorSeries"), {164, 60}, [](QPainter& p) { seriesCircuit(p, false); })
+    && registerKind(QStringLiteral("circuit:coilParallel"), {164, 100}, [](QPainter& p) { parallelCircuit(p, true); })
+    && registerKind(QStringLiteral("circuit:capacitorParallel"), {164, 100},
+                    [](QPainter& p) { parallelCircuit(p, false); })
+    && registerKind(QStringLiteral("circuit:diodeForward"), {140, 108}, [](QPainter& p) { diodeCircuit(p, true); })
+    && registerKind(QStringLiteral("circuit:diodeReverse"), {140, 108}, [](QPainter& p) { diodeCircuit(p, false); });
+
+} // namespace
+
+} // namespace veloran::art

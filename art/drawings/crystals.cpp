@@ -1,0 +1,126 @@
+// Liquid crystals: rod-shaped molecules in their arrangements, and polarised light.
+
+#include <QPainterPath>
+
+#include <cmath>
+
+#include "draw_kit.h"
+#include "registry.h"
+
+namespace veloran::art {
+
+namespace {
+
+using namespace kit;
+
+const QColor molecule(0x6a, 0x55, 0xa8);
+
+// One rod-shaped molecule, centred, at `angle` degrees from vertical.
+void rod(QPainter& p, QPointF centre, qreal length, qreal angle, const QColor& color = molecule)
+{
+    p.save();
+    p.translate(centre);
+    p.rotate(angle);
+    const QRectF shape(-length * 0.16, -length / 2, length * 0.32, length);
+    p.setPen(pen(color.darker(140), 0.6));
+    p.setBrush(shaded(shape, color));
+    p.drawRoundedRect(shape, length * 0.16, length * 0.16);
+    p.restore();
+}
+
+// A small deterministic jitter so the rods do not look machine-stamped.
+qreal jitter(int i, qreal amount)
+{
+    return std::sin(i * 12.9898) * amount;
+}
+
+void drop(QPainter& p)
+{
+    QRadialGradient glow(QPointF(70, 52), 60);
+    glow.setColorAt(0, QColor(0xf4, 0xee, 0xff));
+    glow.setColorAt(1, QColor(0xc9, 0xbd, 0xe8));
+    p.setPen(pen(molecule.darker(130), 1));
+    p.setBrush(glow);
+    p.drawRoundedRect(QRectF(10, 10, 120, 84), 18, 18);
+    int i = 0;
+    for (qreal y = 22; y < 90; y += 14)
+        for (qreal x = 20 + (int(y) % 28 ? 6 : 0); x < 124; x += 12, ++i)
+            rod(p, QPointF(x + jitter(i, 2), y + jitter(i + 7, 2)), 11, 20 + jitter(i + 3, 25));
+}
+
+void smectic(QPainter& p)
+{
+    int i = 0;
+    for (int layer = 0; layer < 3; ++layer) {
+        const qreal y = 14 + layer * 26;
+        p.setPen(pen(QColor(0xc5, 0xc0, 0xd8), 0.8));
+        p.drawLine(QPointF(4, y + 12), QPointF(156, y + 12));
+        for (qreal x = 10; x < 154; x += 10, ++i)
+            rod(p, QPointF(x, y), 18, jitter(i, 6));
+    }
+}
+
+void nematic(QPainter& p)
+{
+    int i = 0;
+    for (int row = 0; row < 4; ++row)
+        for (qreal x = 10; x < 154; x += 11, ++i)
+            rod(p, QPointF(x + jitter(i, 4), 12 + row * 19 + jitter(i + 5, 6)), 16, 10 + jitter(i + 2, 8));
+}
+
+void twisted(QPainter& p)
+{
+    // Between two rubbed plates the molecules turn by a right angle, layer by layer.
+    p.setPen(pen(ink, 1));
+    p.setBrush(QColor(0xd3, 0xea, 0xf3));
+    p.drawRect(QRectF(20, 6, 100, 8));
+    p.drawRect(QRectF(20, 110, 100, 8));
+    for (int layer = 0; layer < 6; ++layer) {
+        const qreal y = 24 + layer * 16;
+        const qreal turn = layer * 18.0;
+        for (int column = 0; column < 5; ++column) {
+            const qreal width = 16 * std::abs(std::cos(turn * M_PI / 180)) + 5;
+            p.save();
+            p.translate(34 + column * 18, y);
+            p.scale(width / 21, 1);
+            rod(p, QPointF(0, 0), 20, 90);
+            p.restore();
+        }
+    }
+    label(p, QPointF(132, 12), QStringLiteral("0°"), 7, darkSteel, true);
+    label(p, QPointF(132, 114), QStringLiteral("90°"), 7, darkSteel, true);
+}
+
+void polarisation(QPainter& p)
+{
+    // Unpolarised light, a polarising filter, then light vibrating in one plane.
+    const qreal axis = 60;
+    for (int i = 0; i < 4; ++i) {
+        p.save();
+        p.translate(24, axis);
+        p.rotate(i * 45);
+        doubleArrow(p, QPointF(0, -16), QPointF(0, 16), amber, 1.2);
+        p.restore();
+    }
+    arrow(p, QPointF(44, axis), QPointF(58, axis), ink);
+    p.setPen(pen(ink, 1));
+    p.setBrush(QColor(0x9b, 0xa7, 0xb5, 170));
+    QPolygonF filter{QPointF(62, 24), QPointF(74, 16), QPointF(74, 96), QPointF(62, 104)};
+    p.drawPolygon(filter);
+    p.setPen(pen(ink, 0.7));
+    for (qreal y = 26; y < 98; y += 6)
+        p.drawLine(QPointF(64, y + 1), QPointF(72, y - 4));
+    sine(p, QRectF(78, axis - 18, 62, 36), 2.5, amber, 1.8);
+    arrow(p, QPointF(140, axis), QPointF(152, axis), ink);
+    doubleArrow(p, QPointF(150, axis - 24), QPointF(150, axis + 24), amber, 1.2);
+}
+
+const bool registered = registerKind(QStringLiteral("crystal:drop"), {140, 104}, drop)
+    && registerKind(QStringLiteral("crystal:smectic"), {160, 72}, smectic)
+    && registerKind(QStringLiteral("crystal:nematic"), {160, 72}, nematic)
+    && registerKind(QStringLiteral("crystal:twisted"), {144, 124}, twisted)
+    && registerKind(QStringLiteral("crystal:polarisation"), {160, 120}, polarisation);
+
+} // namespace
+
+} // namespace veloran::art

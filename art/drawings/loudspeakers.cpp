@@ -1,0 +1,242 @@
+// Loudspeakers: front views, cut-aways and a frequency response chart.
+
+#include <QPainterPath>
+
+#include <cmath>
+
+#include "draw_kit.h"
+#include "registry.h"
+
+namespace veloran::art {
+
+namespace {
+
+using namespace kit;
+
+// A round driver seen from the front: frame, surround, cone and dust cap.
+void driverFront(QPainter& p, QPointF centre, qreal radius)
+{
+    const auto circle = [&](qreal r) { return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r); };
+    p.setPen(pen(plastic.darker(140), 1.2));
+    p.setBrush(shaded(circle(radius), darkSteel));
+    p.drawEllipse(circle(radius));
+    p.setBrush(shaded(circle(radius * 0.88), QColor(0x55, 0x5b, 0x63)));
+    p.drawEllipse(circle(radius * 0.88));
+    QRadialGradient cone(centre, radius * 0.78);
+    cone.setColorAt(0, QColor(0x6a, 0x70, 0x78));
+    cone.setColorAt(1, QColor(0x26, 0x2a, 0x30));
+    p.setBrush(cone);
+    p.drawEllipse(circle(radius * 0.78));
+    QRadialGradient cap(centre - QPointF(radius * 0.06, radius * 0.06), radius * 0.25);
+    cap.setColorAt(0, QColor(0x9a, 0xa2, 0xab));
+    cap.setColorAt(1, QColor(0x30, 0x35, 0x3b));
+    p.setBrush(cap);
+    p.drawEllipse(circle(radius * 0.25));
+    p.setBrush(steel);
+    for (int i = 0; i < 4; ++i) {
+        const qreal angle = M_PI / 4 + i * M_PI / 2;
+        p.drawEllipse(centre + QPointF(std::cos(angle), std::sin(angle)) * radius * 0.94, radius * 0.035,
+                      radius * 0.035);
+    }
+}
+
+void woofer(QPainter& p)
+{
+    driverFront(p, QPointF(60, 60), 56);
+}
+
+void tweeter(QPainter& p)
+{
+    p.setPen(pen(plastic.darker(150), 1.2));
+    p.setBrush(shaded(QRectF(10, 20, 120, 80), plastic));
+    p.drawRoundedRect(QRectF(10, 20, 120, 80), 8, 8);
+    QRadialGradient dome(QPointF(66, 54), 22);
+    dome.setColorAt(0, QColor(0xe8, 0xec, 0xf0));
+    dome.setColorAt(1, QColor(0x6d, 0x76, 0x80));
+    p.setBrush(QColor(0x24, 0x28, 0x2e));
+    p.drawEllipse(QPointF(70, 60), 32, 32);
+    p.setBrush(dome);
+    p.drawEllipse(QPointF(70, 60), 20, 20);
+    soundWaves(p, QPointF(70, 60), 36, 6, 3, 0, 60);
+}
+
+void section(QPainter& p)
+{
+    // Cone and surround.
+    p.setPen(pen(ink, 1.2));
+    p.setBrush(QColor(0x4b, 0x52, 0x5a));
+    QPainterPath cone;
+    cone.moveTo(30, 10);
+    cone.lineTo(70, 46);
+    cone.lineTo(70, 74);
+    cone.lineTo(30, 110);
+    cone.lineTo(26, 110);
+    cone.lineTo(66, 72);
+    cone.lineTo(66, 48);
+    cone.lineTo(26, 10);
+    cone.closeSubpath();
+    p.drawPath(cone);
+    p.setPen(pen(darkSteel, 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(30, 10), QPointF(88, 28));
+    p.drawLine(QPointF(30, 110), QPointF(88, 92));
+    // Voice coil on its former, in the magnet gap.
+    winding(p, QRectF(70, 44, 10, 32), 6, true);
+    p.setPen(pen(ink, 1));
+    p.setBrush(shaded(QRectF(82, 30, 46, 60), darkSteel, false));
+    p.drawRect(QRectF(82, 30, 10, 12));
+    p.drawRect(QRectF(82, 78, 10, 12));
+    p.drawRect(QRectF(112, 30, 16, 60));
+    barMagnet(p, QRectF(92, 34, 20, 52), true);
+    p.setBrush(shaded(QRectF(78, 50, 34, 20), steel, false));
+    p.drawRect(QRectF(80, 50, 32, 20));
+    QRadialGradient cap(QPointF(66, 60), 12);
+    cap.setColorAt(0, QColor(0x8a, 0x92, 0x9b));
+    cap.setColorAt(1, QColor(0x3a, 0x3f, 0x46));
+    p.setBrush(cap);
+    p.drawChord(QRectF(58, 48, 20, 24), 90 * 16, 180 * 16);
+    soundWaves(p, QPointF(40, 60), 12, 7, 3, 180, 70);
+    wire(p, {QPointF(76, 44), QPointF(76, 16), QPointF(140, 16)});
+    wire(p, {QPointF(76, 76), QPointF(76, 104), QPointF(140, 104)});
+    sine(p, QRectF(130, 40, 14, 40), 1.5, amber);
+}
+
+void cabinet(QPainter& p)
+{
+    body(p, QRectF(30, 6, 80, 128), 4, QColor(0x6b, 0x4a, 0x32));
+    p.setPen(pen(QColor(0x3a, 0x28, 0x1a), 1));
+    p.setBrush(QColor(0x30, 0x30, 0x34));
+    p.drawRoundedRect(QRectF(36, 12, 68, 116), 3, 3);
+    driverFront(p, QPointF(70, 34), 14);
+    driverFront(p, QPointF(70, 84), 28);
+    p.setBrush(QColor(0x15, 0x15, 0x18));
+    p.drawEllipse(QRectF(62, 116, 16, 6));
+    soundWaves(p, QPointF(110, 70), 10, 7, 3, 0, 70);
+}
+
+void horn(QPainter& p)
+{
+    QPainterPath flare;
+    flare.moveTo(20, 10);
+    flare.cubicTo(60, 40, 86, 50, 100, 50);
+    flare.lineTo(100, 70);
+    flare.cubicTo(86, 70, 60, 80, 20, 110);
+    flare.closeSubpath();
+    p.setPen(pen(plastic.darker(150), 1.2));
+    p.setBrush(shaded(QRectF(20, 10, 80, 100), QColor(0x53, 0x5a, 0x63), false));
+    p.drawPath(flare);
+    p.setBrush(QColor(0x20, 0x23, 0x28));
+    p.drawEllipse(QRectF(14, 10, 14, 100));
+    body(p, QRectF(100, 40, 30, 40), 8, darkSteel);
+    body(p, QRectF(128, 48, 8, 24), 3, plastic);
+    soundWaves(p, QPointF(20, 60), 14, 7, 3, 180, 80);
+}
+
+void hornSection(QPainter& p)
+{
+    p.setPen(pen(ink, 1.2));
+    p.setBrush(QColor(0xd6, 0xdb, 0xe0));
+    QPainterPath flare;
+    flare.moveTo(10, 6);
+    flare.cubicTo(50, 36, 76, 52, 96, 54);
+    flare.lineTo(96, 66);
+    flare.cubicTo(76, 68, 50, 84, 10, 114);
+    flare.lineTo(10, 108);
+    flare.cubicTo(48, 80, 72, 64, 92, 62);
+    flare.lineTo(92, 58);
+    flare.cubicTo(72, 56, 48, 40, 10, 12);
+    flare.closeSubpath();
+    p.drawPath(flare);
+    // Compression chamber: dome diaphragm pressing air into the narrow throat.
+    p.setBrush(shaded(QRectF(96, 30, 16, 60), darkSteel, false));
+    p.drawRect(QRectF(96, 30, 6, 24));
+    p.drawRect(QRectF(96, 66, 6, 24));
+    QPainterPath dome;
+    dome.moveTo(108, 34);
+    dome.quadTo(100, 60, 108, 86);
+    p.setPen(pen(amber.darker(130), 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(dome);
+    winding(p, QRectF(108, 36, 8, 48), 8, true);
+    p.setPen(pen(ink, 1));
+    p.setBrush(shaded(QRectF(116, 28, 30, 64), darkSteel, false));
+    p.drawRect(QRectF(116, 28, 30, 8));
+    p.drawRect(QRectF(116, 84, 30, 8));
+    barMagnet(p, QRectF(122, 36, 24, 48), true);
+    label(p, QPointF(70, 98), QStringLiteral("trychtýř"), 7.5, darkSteel);
+    soundWaves(p, QPointF(30, 60), 10, 7, 3, 180, 80);
+}
+
+void piezoFront(QPainter& p)
+{
+    body(p, QRectF(20, 10, 100, 100), 10, plastic);
+    QPainterPath flare;
+    flare.addRoundedRect(QRectF(28, 20, 84, 80), 30, 30);
+    p.setBrush(QColor(0x22, 0x25, 0x2a));
+    p.drawPath(flare);
+    QRadialGradient disc(QPointF(70, 60), 18);
+    disc.setColorAt(0, QColor(0xf0, 0xd9, 0x8e));
+    disc.setColorAt(1, QColor(0xb4, 0x8a, 0x3a));
+    p.setBrush(disc);
+    p.drawEllipse(QPointF(70, 60), 18, 18);
+    p.setBrush(QColor(0xdd, 0xe3, 0xe8));
+    p.drawEllipse(QPointF(70, 60), 9, 9);
+}
+
+void piezoSection(QPainter& p)
+{
+    p.setPen(pen(ink, 1));
+    p.setBrush(shaded(QRectF(30, 60, 100, 6), QColor(0xc8, 0xa0, 0x50), false));
+    p.drawRect(QRectF(30, 60, 100, 6));
+    p.setBrush(shaded(QRectF(50, 52, 60, 8), QColor(0x9f, 0xc9, 0xd8), false));
+    p.drawRect(QRectF(50, 52, 60, 8));
+    QPainterPath bent;
+    bent.moveTo(30, 63);
+    bent.quadTo(80, 44, 130, 63);
+    p.setPen(pen(accent, 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(bent);
+    label(p, QPointF(80, 56), QStringLiteral("+ −"), 6, ink, true);
+    wire(p, {QPointF(80, 52), QPointF(80, 30), QPointF(140, 30)});
+    wire(p, {QPointF(120, 66), QPointF(120, 90), QPointF(140, 90)});
+    sine(p, QRectF(132, 46, 12, 28), 1.5, amber);
+    soundWaves(p, QPointF(80, 40), 14, 7, 3, 90, 80);
+    body(p, QRectF(24, 56, 8, 14), 2, darkSteel);
+    body(p, QRectF(128, 56, 8, 14), 2, darkSteel);
+}
+
+void response(QPainter& p)
+{
+    p.setPen(pen(QColor(0xd5, 0xd9, 0xde), 0.6));
+    for (int i = 0; i <= 6; ++i)
+        p.drawLine(QPointF(20 + i * 20, 10), QPointF(20 + i * 20, 90));
+    for (int i = 0; i <= 4; ++i)
+        p.drawLine(QPointF(20, 10 + i * 20), QPointF(140, 10 + i * 20));
+    arrow(p, QPointF(20, 90), QPointF(148, 90));
+    arrow(p, QPointF(20, 90), QPointF(20, 4));
+    label(p, QPointF(144, 98), QStringLiteral("f"), 8, ink, true);
+    label(p, QPointF(10, 8), QStringLiteral("L"), 8, ink, true);
+    QPainterPath curve;
+    curve.moveTo(22, 84);
+    curve.cubicTo(34, 40, 40, 36, 52, 38);
+    curve.cubicTo(70, 40, 76, 30, 90, 36);
+    curve.cubicTo(104, 42, 110, 30, 120, 40);
+    curve.cubicTo(128, 50, 132, 70, 138, 86);
+    p.setPen(pen(north, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(curve);
+}
+
+const bool registered = registerKind(QStringLiteral("speaker:woofer"), {120, 120}, woofer)
+    && registerKind(QStringLiteral("speaker:tweeter"), {140, 120}, tweeter)
+    && registerKind(QStringLiteral("speaker:section"), {150, 120}, section)
+    && registerKind(QStringLiteral("speaker:cabinet"), {140, 140}, cabinet)
+    && registerKind(QStringLiteral("speaker:horn"), {140, 120}, horn)
+    && registerKind(QStringLiteral("speaker:hornSection"), {150, 120}, hornSection)
+    && registerKind(QStringLiteral("speaker:piezo"), {140, 120}, piezoFront)
+    && registerKind(QStringLiteral("speaker:piezoSection"), {150, 110}, piezoSection)
+    && registerKind(QStringLiteral("speaker:response"), {160, 104}, response);
+
+} // namespace
+
+} // namespace veloran::art

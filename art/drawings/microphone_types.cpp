@@ -1,0 +1,224 @@
+// Cut-away drawings of the microphone types: what moves, and what turns the
+// movement into voltage.
+
+#include <QPainterPath>
+
+#include "draw_kit.h"
+#include "registry.h"
+
+namespace veloran::art {
+
+namespace {
+
+using namespace kit;
+
+// A thin diaphragm at x, bulging slightly, hit by sound from the left.
+void diaphragm(QPainter& p, qreal x, qreal top, qreal bottom, const QColor& color = QColor(0x7f, 0x8c, 0x99))
+{
+    QPainterPath path;
+    path.moveTo(x, top);
+    path.quadTo(x + 6, (top + bottom) / 2, x, bottom);
+    p.setPen(pen(color, 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+void incomingSound(QPainter& p, qreal x, qreal y)
+{
+    soundWaves(p, QPointF(x - 40, y), 18, 7, 4, 0, 60);
+}
+
+void output(QPainter& p, QPointF a, QPointF b, const QString& text = QStringLiteral("u"))
+{
+    wire(p, {a, QPointF(150, a.y())});
+    wire(p, {b, QPointF(150, b.y())});
+    doubleArrow(p, QPointF(146, a.y() + 4), QPointF(146, b.y() - 4), accent, 1.1);
+    label(p, QPointF(154, (a.y() + b.y()) / 2), text, 8, accent, true);
+}
+
+void dynamic(QPainter& p)
+{
+    incomingSound(p, 40, 60);
+    // Pot magnet: outer pot, centre pole, permanent magnet disc.
+    p.setPen(pen(ink, 1));
+    p.setBrush(shaded(QRectF(62, 26, 50, 68), darkSteel, false));
+    p.drawRect(QRectF(86, 26, 26, 68));
+    p.drawRect(QRectF(62, 26, 24, 10));
+    p.drawRect(QRectF(62, 84, 24, 10));
+    barMagnet(p, QRectF(70, 44, 16, 32), false);
+    p.setBrush(shaded(QRectF(62, 50, 10, 20), steel, false));
+    p.drawRect(QRectF(60, 50, 12, 20));
+    winding(p, QRectF(56, 38, 6, 44), 7, true);
+    diaphragm(p, 44, 24, 96);
+    p.setPen(pen(darkSteel, 1.4));
+    p.drawLine(QPointF(46, 40), QPointF(56, 40));
+    p.drawLine(QPointF(46, 80), QPointF(56, 80));
+    output(p, QPointF(112, 38), QPointF(112, 82));
+}
+
+void condenser(QPainter& p)
+{
+    incomingSound(p, 40, 60);
+    diaphragm(p, 44, 22, 98);
+    p.setPen(pen(ink, 1));
+    p.setBrush(shaded(QRectF(58, 22, 8, 76), steel));
+    p.drawRect(QRectF(58, 22, 8, 76));
+    for (qreal y = 30; y < 95; y += 10) {
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(62, y), 1.6, 1.6);
+    }
+    label(p, QPointF(52, 110), QStringLiteral("C"), 9, ink, true);
+    // Polarising source and load resistor.
+    wire(p, {QPointF(46, 22), QPointF(46, 12), QPointF(100, 12), QPointF(100, 30)});
+    body(p, QRectF(94, 30, 12, 26), 2, amber);
+    label(p, QPointF(100, 43), QStringLiteral("R"), 7, ink, true);
+    wire(p, {QPointF(66, 60), QPointF(82, 60), QPointF(82, 80)});
+    p.setPen(pen(ink, 1.6));
+    p.drawLine(QPointF(74, 80), QPointF(90, 80));
+    p.drawLine(QPointF(78, 85), QPointF(86, 85));
+    label(p, QPointF(95, 84), QStringLiteral("U₀"), 7);
+    wire(p, {QPointF(82, 85), QPointF(82, 100), QPointF(120, 100)});
+    wire(p, {QPointF(100, 56), QPointF(100, 66), QPointF(120, 66)});
+    output(p, QPointF(120, 66), QPointF(120, 100));
+}
+
+void carbon(QPainter& p)
+{
+    incomingSound(p, 40, 60);
+    diaphragm(p, 44, 24, 96);
+    p.setPen(pen(ink, 1.2));
+    p.setBrush(shaded(QRectF(50, 34, 40, 52), steel));
+    QPainterPath cup;
+    cup.moveTo(50, 34);
+    cup.lineTo(90, 34);
+    cup.lineTo(90, 86);
+    cup.lineTo(50, 86);
+    cup.lineTo(50, 80);
+    cup.lineTo(84, 80);
+    cup.lineTo(84, 40);
+    cup.lineTo(50, 40);
+    cup.closeSubpath();
+    p.drawPath(cup);
+    p.setBrush(QColor(0x30, 0x30, 0x30));
+    p.setPen(Qt::NoPen);
+    for (int row = 0; row < 8; ++row)
+        for (int column = 0; column < 6; ++column)
+            p.drawEllipse(QPointF(53.5 + column * 5.2 + (row % 2) * 2.4, 43.5 + row * 4.6), 2.1, 2.1);
+    p.setPen(pen(darkSteel, 1.4));
+    p.drawLine(QPointF(47, 60), QPointF(51, 60));
+    wire(p, {QPointF(90, 60), QPointF(110, 60), QPointF(110, 44)});
+    p.setPen(pen(ink, 1.6));
+    p.drawLine(QPointF(102, 44), QPointF(118, 44));
+    p.drawLine(QPointF(106, 39), QPointF(114, 39));
+    wire(p, {QPointF(110, 39), QPointF(110, 30), QPointF(124, 30)});
+    wire(p, {QPointF(44, 96), QPointF(44, 104), QPointF(124, 104)});
+    output(p, QPointF(124, 30), QPointF(124, 104));
+}
+
+void ribbon(QPainter& p)
+{
+    incomingSound(p, 30, 60);
+    p.setPen(pen(ink, 1));
+    barMagnet(p, QRectF(44, 18, 70, 16), false);
+    barMagnet(p, QRectF(44, 86, 70, 16), false);
+    QPainterPath strip;
+    strip.moveTo(52, 44);
+    for (int i = 0; i < 12; ++i)
+        strip.lineTo(52 + i * 4.5 + 2.25, i % 2 ? 44 : 76);
+    p.setPen(pen(QColor(0xb0, 0xb6, 0xbc), 1.6));
+    p.drawPath(strip);
+    p.setPen(pen(ink, 1));
+    p.setBrush(QColor(0xd8, 0xdd, 0xe2));
+    p.drawRect(QRectF(50, 44, 56, 32));
+    QPainterPath folds;
+    for (int i = 0; i <= 14; ++i) {
+        folds.moveTo(50 + i * 4, 44);
+        folds.lineTo(50 + i * 4, 76);
+    }
+    p.setPen(pen(QColor(0x8f, 0x98, 0xa2), 0.8));
+    p.drawPath(folds);
+    output(p, QPointF(106, 48), QPointF(106, 72));
+    label(p, QPointF(78, 112), QStringLiteral("B"), 8, ink, true);
+}
+
+void magnetic(QPainter& p)
+{
+    incomingSound(p, 40, 60);
+    diaphragm(p, 44, 24, 96);
+    // U magnet with pole pieces, the armature on the diaphragm between them.
+    p.setPen(pen(ink, 1));
+    QPainterPath horseshoe;
+    horseshoe.moveTo(70, 30);
+    horseshoe.lineTo(118, 30);
+    horseshoe.lineTo(118, 90);
+    horseshoe.lineTo(70, 90);
+    horseshoe.lineTo(70, 80);
+    horseshoe.lineTo(108, 80);
+    horseshoe.lineTo(108, 40);
+    horseshoe.lineTo(70, 40);
+    horseshoe.closeSubpath();
+    p.setBrush(shaded(QRectF(70, 30, 48, 60), north, false));
+    p.drawPath(horseshoe);
+    label(p, QPointF(82, 35), QStringLiteral("N"), 7, Qt::white, true);
+    label(p, QPointF(82, 85), QStringLiteral("S"), 7, Qt::white, true);
+    p.setBrush(shaded(QRectF(48, 54, 30, 12), steel, false));
+    p.drawRect(QRectF(48, 56, 36, 8));
+    winding(p, QRectF(58, 46, 20, 28), 6);
+    output(p, QPointF(78, 48), QPointF(78, 72));
+}
+
+void electret(QPainter& p)
+{
+    incomingSound(p, 40, 60);
+    p.setPen(pen(ink, 1.2));
+    p.setBrush(shaded(QRectF(40, 24, 76, 72), steel, false));
+    QPainterPath can;
+    can.addRect(QRectF(40, 24, 76, 72));
+    can.addRect(QRectF(44, 28, 70, 64));
+    p.drawPath(can);
+    diaphragm(p, 50, 30, 90, QColor(0xd9, 0x8a, 0x2b));
+    for (qreal y = 36; y < 88; y += 8)
+        label(p, QPointF(56, y), QStringLiteral("+"), 6, north, true);
+    p.setPen(pen(ink, 1));
+    p.setBrush(shaded(QRectF(62, 30, 6, 60), darkSteel));
+    p.drawRect(QRectF(62, 30, 6, 60));
+    // The built-in field-effect transistor that buffers the tiny charge signal.
+    body(p, QRectF(82, 50, 20, 20), 3, plastic);
+    label(p, QPointF(92, 60), QStringLiteral("FET"), 5.5, Qt::white, true);
+    wire(p, {QPointF(68, 60), QPointF(82, 60)});
+    output(p, QPointF(102, 55), QPointF(102, 65));
+}
+
+void piezo(QPainter& p)
+{
+    incomingSound(p, 40, 60);
+    diaphragm(p, 44, 24, 96);
+    p.setPen(pen(darkSteel, 1.6));
+    p.drawLine(QPointF(47, 60), QPointF(70, 60));
+    p.save();
+    p.translate(86, 60);
+    p.rotate(90);
+    const QRectF crystal(-30, -10, 60, 20);
+    p.setPen(pen(ink, 1));
+    p.setBrush(shaded(crystal, QColor(0x9f, 0xc9, 0xd8), false));
+    p.drawRect(crystal);
+    p.setBrush(shaded(QRectF(-30, -12, 60, 2), amber, false));
+    p.drawRect(QRectF(-30, -12, 60, 2));
+    p.drawRect(QRectF(-30, 10, 60, 2));
+    p.restore();
+    label(p, QPointF(86, 60), QStringLiteral("±"), 9, ink, true);
+    body(p, QRectF(84, 90, 12, 10), 1, darkSteel);
+    output(p, QPointF(74, 36), QPointF(98, 80));
+}
+
+const bool registered = registerKind(QStringLiteral("mic:dynamic"), {160, 120}, dynamic)
+    && registerKind(QStringLiteral("mic:condenser"), {160, 120}, condenser)
+    && registerKind(QStringLiteral("mic:carbon"), {160, 120}, carbon)
+    && registerKind(QStringLiteral("mic:ribbon"), {160, 120}, ribbon)
+    && registerKind(QStringLiteral("mic:magnetic"), {160, 120}, magnetic)
+    && registerKind(QStringLiteral("mic:electret"), {160, 120}, electret)
+    && registerKind(QStringLiteral("mic:piezo"), {160, 120}, piezo);
+
+} // namespace
+
+} // namespace veloran::art

@@ -1,0 +1,165 @@
+// Outside views of microphones, as a photograph would show them.
+
+#include <QPainterPath>
+
+#include "draw_kit.h"
+#include "registry.h"
+
+namespace veloran::art {
+
+namespace {
+
+using namespace kit;
+
+void grilleHead(QPainter& p, const QRectF& head)
+{
+    p.setPen(pen(darkSteel, 1.2));
+    p.setBrush(shaded(head, steel));
+    p.drawEllipse(head);
+    grille(p, head.adjusted(2, 2, -2, -2), 3.2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 110));
+    p.drawEllipse(QRectF(head.left() + head.width() * 0.2, head.top() + head.height() * 0.12, head.width() * 0.3,
+                         head.height() * 0.2));
+}
+
+void handheld(QPainter& p)
+{
+    QPainterPath handle;
+    handle.moveTo(28, 62);
+    handle.lineTo(52, 62);
+    handle.lineTo(46, 150);
+    handle.quadTo(40, 156, 34, 150);
+    handle.closeSubpath();
+    p.setPen(pen(plastic.darker(150), 1.2));
+    p.setBrush(shaded(QRectF(28, 62, 24, 90), plastic));
+    p.drawPath(handle);
+    body(p, QRectF(25, 56, 30, 10), 3, darkSteel);
+    grilleHead(p, QRectF(18, 8, 44, 52));
+    p.setPen(Qt::NoPen);
+    p.setBrush(accent);
+    p.drawRoundedRect(QRectF(37, 95, 6, 12), 2, 2);
+}
+
+void standMicrophone(QPainter& p)
+{
+    body(p, QRectF(20, 148, 60, 8), 4, plastic);
+    body(p, QRectF(47, 84, 6, 66), 2, darkSteel);
+    body(p, QRectF(38, 80, 24, 10), 3, plastic);
+    p.save();
+    p.translate(50, 70);
+    p.rotate(-18);
+    body(p, QRectF(-11, -8, 22, 34), 6, plastic);
+    grilleHead(p, QRectF(-17, -44, 34, 40));
+    p.restore();
+    soundWaves(p, QPointF(42, 44), 26, 8, 3, 120, 60);
+}
+
+void studio(QPainter& p)
+{
+    p.setPen(pen(darkSteel, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(14, 58, 72, 30));
+    body(p, QRectF(32, 20, 36, 110), 16, QColor(0xb8, 0x9c, 0x5e));
+    QRectF head(34, 22, 32, 44);
+    p.setPen(pen(darkSteel, 1));
+    p.setBrush(shaded(head, steel));
+    p.drawRoundedRect(head, 15, 15);
+    grille(p, head.adjusted(1, 1, -1, -1), 3);
+    body(p, QRectF(46, 130, 8, 16), 2, darkSteel);
+    body(p, QRectF(30, 146, 40, 8), 3, plastic);
+    p.setPen(pen(darkSteel, 2));
+    p.drawArc(QRectF(14, 58, 72, 30), 180 * 16, 180 * 16);
+}
+
+void lapel(QPainter& p)
+{
+    p.setPen(pen(plastic, 2));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath cable;
+    cable.moveTo(62, 52);
+    cable.cubicTo(80, 90, 110, 40, 132, 80);
+    p.drawPath(cable);
+    body(p, QRectF(52, 30, 18, 26), 5, plastic);
+    grilleHead(p, QRectF(50, 12, 22, 22));
+    body(p, QRectF(40, 56, 42, 10), 2, steel);
+    body(p, QRectF(40, 64, 12, 24), 2, steel);
+    soundWaves(p, QPointF(61, 23), 16, 7, 3, 150, 70);
+}
+
+void capsule(QPainter& p)
+{
+    for (int i = 0; i < 2; ++i) {
+        const qreal x = 30 + i * 64;
+        const qreal size = i == 0 ? 40 : 30;
+        body(p, QRectF(x, 30, size, size * 0.55), 3, steel);
+        const QRectF face(x, 18, size, size * 0.5);
+        p.setPen(pen(darkSteel, 1));
+        p.setBrush(shaded(face, steel));
+        p.drawEllipse(face);
+        p.setBrush(plastic);
+        p.drawEllipse(face.adjusted(size * 0.3, size * 0.14, -size * 0.3, -size * 0.14));
+        p.setPen(pen(copper, 1.6));
+        p.drawLine(QPointF(x + size * 0.35, 30 + size * 0.55), QPointF(x + size * 0.35, 90));
+        p.setPen(pen(darkSteel, 1.6));
+        p.drawLine(QPointF(x + size * 0.65, 30 + size * 0.55), QPointF(x + size * 0.65, 86));
+    }
+}
+
+void telephone(QPainter& p)
+{
+    QPainterPath handset;
+    handset.moveTo(20, 40);
+    handset.cubicTo(20, 20, 50, 18, 56, 30);
+    handset.lineTo(104, 30);
+    handset.cubicTo(110, 18, 140, 20, 140, 40);
+    handset.lineTo(140, 58);
+    handset.lineTo(112, 58);
+    handset.cubicTo(104, 48, 56, 48, 48, 58);
+    handset.lineTo(20, 58);
+    handset.closeSubpath();
+    p.setPen(pen(plastic.darker(160), 1.2));
+    p.setBrush(shaded(QRectF(20, 18, 120, 40), plastic, false));
+    p.drawPath(handset);
+    for (const qreal x : {34.0, 126.0}) {
+        const QRectF cup(x - 16, 56, 32, 14);
+        body(p, cup, 6, plastic);
+        grille(p, cup.adjusted(6, 2, -6, -2), 2.6);
+    }
+    p.setPen(pen(plastic, 1.6));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath cord;
+    cord.moveTo(80, 48);
+    for (int i = 0; i < 8; ++i)
+        cord.cubicTo(80 + i * 3, 62 + i * 5, 86 + i * 3, 62 + i * 5, 84 + i * 3, 56 + i * 5);
+    p.drawPath(cord);
+    soundWaves(p, QPointF(34, 72), 12, 7, 3, 270, 80);
+}
+
+void vintage(QPainter& p)
+{
+    p.setPen(pen(darkSteel, 3));
+    p.drawLine(QPointF(60, 100), QPointF(60, 128));
+    p.drawArc(QRectF(22, 44, 76, 64), 180 * 16, 180 * 16);
+    body(p, QRectF(30, 130, 60, 8), 3, darkSteel);
+    QRectF head(32, 14, 56, 84);
+    p.setPen(pen(darkSteel, 1.2));
+    p.setBrush(shaded(head, steel));
+    p.drawRoundedRect(head, 26, 26);
+    p.setPen(pen(darkSteel, 1.1));
+    for (qreal y = 26; y < 90; y += 5)
+        p.drawLine(QPointF(38, y), QPointF(82, y));
+    body(p, QRectF(30, 52, 60, 8), 3, QColor(0xc9, 0xa2, 0x4c));
+}
+
+const bool registered = registerKind(QStringLiteral("microphone:handheld"), {80, 160}, handheld)
+    && registerKind(QStringLiteral("microphone:stand"), {100, 160}, standMicrophone)
+    && registerKind(QStringLiteral("microphone:studio"), {100, 160}, studio)
+    && registerKind(QStringLiteral("microphone:lapel"), {140, 100}, lapel)
+    && registerKind(QStringLiteral("microphone:capsule"), {150, 100}, capsule)
+    && registerKind(QStringLiteral("microphone:telephone"), {160, 110}, telephone)
+    && registerKind(QStringLiteral("microphone:vintage"), {120, 140}, vintage);
+
+} // namespace
+
+} // namespace veloran::art

@@ -1,0 +1,320 @@
+// Displays seen from the front: picture screens, segment and matrix displays
+// and mosaic structures.
+
+#include <QPainterPath>
+
+#include <cmath>
+#include <vector>
+
+#include "draw_kit.h"
+#include "registry.h"
+
+namespace veloran::art {
+
+namespace {
+
+using namespace kit;
+
+// A calm landscape as the picture on every screen.
+void picture(QPainter& p, const QRectF& area)
+{
+    p.save();
+    p.setClipRect(area);
+    QLinearGradient sky(area.topLeft(), area.bottomLeft());
+    sky.setColorAt(0, QColor(0x5b, 0x9b, 0xd8));
+    sky.setColorAt(0.6, QColor(0xbf, 0xe0, 0xf2));
+    p.fillRect(area, sky);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xff, 0xe3, 0x8a));
+    p.drawEllipse(QPointF(area.left() + area.width() * 0.75, area.top() + area.height() * 0.3), area.height() * 0.1,
+                  area.height() * 0.1);
+    QPainterPath hills;
+    hills.moveTo(area.bottomLeft());
+    hills.lineTo(area.left(), area.top() + area.height() * 0.7);
+    hills.quadTo(area.left() + area.width() * 0.3, area.top() + area.height() * 0.45,
+                 area.left() + area.width() * 0.6, area.top() + area.height() * 0.7);
+    hills.quadTo(area.left() + area.width() * 0.8, area.top() + area.height() * 0.6, area.right(),
+                 area.top() + area.height() * 0.68);
+    hills.lineTo(area.bottomRight());
+    p.setBrush(QColor(0x4f, 0x9a, 0x52));
+    p.drawPath(hills);
+    p.setBrush(QColor(255, 255, 255, 40));
+    p.drawPolygon(QPolygonF{area.topLeft(), area.topLeft() + QPointF(area.width() * 0.45, 0),
+                            area.topLeft() + QPointF(area.width() * 0.2, area.height()), area.bottomLeft()});
+    p.restore();
+}
+
+void crt(QPainter& p)
+{
+    body(p, QRectF(40, 14, 80, 70), 10, QColor(0xd8, 0xd6, 0xcf));
+    body(p, QRectF(10, 8, 120, 94), 8, QColor(0xe6, 0xe4, 0xdc));
+    QPainterPath glassFace;
+    glassFace.addRoundedRect(QRectF(20, 16, 100, 72), 10, 10);
+    p.setPen(pen(ink, 1));
+    p.setBrush(screen);
+    p.drawPath(glassFace);
+    p.save();
+    p.setClipPath(glassFace);
+    picture(p, QRectF(22, 18, 96, 68));
+    p.restore();
+    body(p, QRectF(100, 92, 20, 5), 2, steel);
+    body(p, QRectF(40, 102, 60, 10), 3, QColor(0xd8, 0xd6, 0xcf));
+}
+
+void flat(QPainter& p, const QColor& frame, qreal bezel, bool stand)
+{
+    body(p, QRectF(6, 6, 148, 92), 3, frame);
+    p.setPen(Qt::NoPen);
+    p.setBrush(screen);
+    p.drawRect(QRectF(6 + bezel, 6 + bezel, 148 - 2 * bezel, 92 - 2 * bezel));
+    picture(p, QRectF(6 + bezel + 1, 6 + bezel + 1, 146 - 2 * bezel, 90 - 2 * bezel));
+    if (stand) {
+        body(p, QRectF(72, 98, 16, 12), 1, frame);
+        body(p, QRectF(50, 108, 60, 6), 3, frame);
+    }
+}
+
+void lcd(QPainter& p) { flat(p, QColor(0x3a, 0x3f, 0x47), 5, true); }
+void plasma(QPainter& p) { flat(p, QColor(0x24, 0x26, 0x2b), 8, true); }
+
+void plasmaMonitor(QPainter& p)
+{
+    flat(p, QColor(0x8e, 0x96, 0xa0), 6, false);
+    for (const qreal x : {0.0, 150.0})
+        body(p, QRectF(x, 10, 10, 84), 3, QColor(0x24, 0x26, 0x2b));
+    body(p, QRectF(60, 98, 40, 14), 2, QColor(0x8e, 0x96, 0xa0));
+}
+
+void laptop(QPainter& p)
+{
+    body(p, QRectF(24, 4, 112, 74), 4, QColor(0x4a, 0x4f, 0x57));
+    p.setPen(Qt::NoPen);
+    p.setBrush(screen);
+    p.drawRect(QRectF(30, 10, 100, 62));
+    picture(p, QRectF(31, 11, 98, 60));
+    QPolygonF deck{QPointF(24, 78), QPointF(136, 78), QPointF(154, 104), QPointF(6, 104)};
+    p.setPen(pen(ink, 1));
+    p.setBrush(shaded(QRectF(6, 78, 148, 26), QColor(0x9a, 0xa1, 0xaa), false));
+    p.drawPolygon(deck);
+    p.setPen(pen(QColor(0x6a, 0x71, 0x7a), 0.6));
+    for (int row = 0; row < 3; ++row)
+        p.drawLine(QPointF(34 - row * 4, 84 + row * 5), QPointF(126 + row * 4, 84 + row * 5));
+}
+
+// --- segment displays ---
+
+// Segment polygons of one digit cell 40 × 70, in the order a–g, then the
+// extra diagonals and half-bars of the fourteen-segment cell.
+QPolygonF horizontalBar(qreal x, qreal y, qreal length, qreal thickness)
+{
+    const qreal h = thickness / 2;
+    return {QPointF(x, y), QPointF(x + h, y - h), QPointF(x + length - h, y - h), QPointF(x + length, y),
+            QPointF(x + length - h, y + h), QPointF(x + h, y + h)};
+}
+
+QPolygonF verticalBar(qreal x, qreal y, qreal length, qreal thickness)
+{
+    const qreal h = thickness / 2;
+    return {QPointF(x, y), QPointF(x + h, y + h), QPointF(x + h, y + length - h), QPointF(x, y + length),
+            QPointF(x - h, y + length - h), QPointF(x - h, y + h)};
+}
+
+void digit(QPainter& p, QPointF origin, const QString& segments, const QColor& on, const QColor& off,
+           bool fourteen = false, bool names = false)
+{
+    const qreal t = 6;
+    struct Segment { char name; QPolygonF shape; };
+    std::vector<Segment> cells = {
+        {'a', horizontalBar(4, 4, 32, t)},  {'b', verticalBar(36, 4, 31, t)}, {'c', verticalBar(36, 35, 31, t)},
+        {'d', horizontalBar(4, 66, 32, t)}, {'e', verticalBar(4, 35, 31, t)}, {'f', verticalBar(4, 4, 31, t)},
+    };
+    if (fourteen) {
+        cells.push_back({'g', horizontalBar(4, 35, 16, t)});
+        cells.push_back({'h', horizontalBar(20, 35, 16, t)});
+        cells.push_back({'i', verticalBar(20, 7, 25, t * 0.8)});
+        cells.push_back({'j', verticalBar(20, 38, 25, t * 0.8)});
+        cells.push_back({'k', QPolygonF{QPointF(9, 9), QPointF(12, 9), QPointF(18, 29), QPointF(15, 30)}});
+        cells.push_back({'l', QPolygonF{QPointF(31, 9), QPointF(28, 9), QPointF(22, 29), QPointF(25, 30)}});
+        cells.push_back({'m', QPolygonF{QPointF(9, 61), QPointF(12, 61), QPointF(18, 41), QPointF(15, 40)}});
+        cells.push_back({'n', QPolygonF{QPointF(31, 61), QPointF(28, 61), QPointF(22, 41), QPointF(25, 40)}});
+    } else {
+        cells.push_back({'g', horizontalBar(4, 35, 32, t)});
+    }
+    p.save();
+    p.translate(origin);
+    p.setPen(Qt::NoPen);
+    for (const Segment& segment : cells) {
+        p.setBrush(segments.contains(QLatin1Char(segment.name)) ? on : off);
+        p.drawPolygon(segment.shape);
+    }
+    if (names && !fourteen) {
+        const char* letters = "abcdefg";
+        const QPointF places[] = {{20, -4}, {45, 19}, {45, 51}, {20, 76}, {-6, 51}, {-6, 19}, {20, 43}};
+        for (int i = 0; i < 7; ++i)
+            label(p, places[i], QString(QLatin1Char(letters[i])), 7, darkSteel, true);
+    }
+    p.restore();
+}
+
+void seven(QPainter& p) { digit(p, QPointF(12, 12), QStringLiteral("abcdefg"), north, QColor(0xf0, 0xd6, 0xd6), false, true); }
+
+void sevenFlat(QPainter& p)
+{
+    const char* digits[] = {"bc", "abdeg", "abcdg"};
+    for (int i = 0; i < 3; ++i)
+        digit(p, QPointF(6 + i * 46, 4), QString::fromLatin1(digits[i]), north, QColor(0xf0, 0xd6, 0xd6));
+}
+
+void fourteen(QPainter& p)
+{
+    digit(p, QPointF(8, 8), QStringLiteral("abcefghijklmn"), north, QColor(0xf0, 0xd6, 0xd6), true);
+}
+
+void panelOfDigits(QPainter& p, const QColor& background, const QColor& on, const QColor& off)
+{
+    body(p, QRectF(2, 10, 196, 96), 4, background);
+    const char* digits[] = {"bc", "abdeg", "abcdg", "bcfg"};
+    for (int i = 0; i < 4; ++i)
+        digit(p, QPointF(16 + i * 44 + (i > 1 ? 8 : 0), 22), QString::fromLatin1(digits[i]), on, off);
+    p.setPen(Qt::NoPen);
+    p.setBrush(on);
+    p.drawEllipse(QPointF(104, 44), 3, 3);
+    p.drawEllipse(QPointF(104, 70), 3, 3);
+}
+
+void ledSeven(QPainter& p) { panelOfDigits(p, QColor(0x22, 0x20, 0x22), QColor(0xff, 0x3b, 0x30), QColor(0x44, 0x2a, 0x2a)); }
+void lcdSeven(QPainter& p) { panelOfDigits(p, QColor(0xb9, 0xc4, 0xa4), QColor(0x22, 0x28, 0x22), QColor(0xa9, 0xb4, 0x96)); }
+
+// --- matrix displays ---
+
+void dotMatrix(QPainter& p, QPointF origin, int columns, const char* const* rows, qreal pitch, const QColor& on,
+               const QColor& off, bool square = false)
+{
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const bool lit = rows[row][column] == '#';
+            p.setPen(Qt::NoPen);
+            p.setBrush(lit ? on : off);
+            const QPointF centre = origin + QPointF(column * pitch, row * pitch);
+            if (square)
+                p.drawRect(QRectF(centre.x() - pitch * 0.44, centre.y() - pitch * 0.44, pitch * 0.88, pitch * 0.88));
+            else
+                p.drawEllipse(centre, pitch * 0.38, pitch * 0.38);
+        }
+    }
+}
+
+const char* const letterA[] = {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"};
+const char* const letterB[] = {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."};
+const char* const digitFour[] = {"..#.", ".##.", "#.#.", "#.#.", "####", "..#.", "..#."};
+
+void fiveBySeven(QPainter& p) { dotMatrix(p, QPointF(10, 10), 5, letterA, 12, north, QColor(0xf0, 0xd6, 0xd6)); }
+void fourBySeven(QPainter& p) { dotMatrix(p, QPointF(10, 10), 4, digitFour, 12, north, QColor(0xf0, 0xd6, 0xd6)); }
+
+void ledMatrix(QPainter& p)
+{
+    body(p, QRectF(2, 4, 156, 92), 4, QColor(0x22, 0x20, 0x22));
+    dotMatrix(p, QPointF(22, 20), 5, letterA, 10, QColor(0xff, 0x3b, 0x30), QColor(0x44, 0x2a, 0x2a));
+    dotMatrix(p, QPointF(90, 20), 5, letterB, 10, QColor(0xff, 0x3b, 0x30), QColor(0x44, 0x2a, 0x2a));
+}
+
+void ledMatrixTall(QPainter& p)
+{
+    body(p, QRectF(2, 2, 76, 150), 4, QColor(0x22, 0x20, 0x22));
+    dotMatrix(p, QPointF(20, 14), 5, letterA, 10, QColor(0x4c, 0xe0, 0x5a), QColor(0x24, 0x3a, 0x26));
+    dotMatrix(p, QPointF(20, 86), 4, digitFour, 10, QColor(0xff, 0x3b, 0x30), QColor(0x44, 0x2a, 0x2a));
+}
+
+void lcdMatrix(QPainter& p)
+{
+    body(p, QRectF(2, 4, 156, 92), 4, QColor(0x2e, 0x5a, 0x2e));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xb9, 0xd4, 0x7a));
+    p.drawRect(QRectF(12, 14, 136, 72));
+    dotMatrix(p, QPointF(28, 26), 5, letterA, 8, QColor(0x22, 0x33, 0x22), QColor(0xa9, 0xc4, 0x6e), true);
+    dotMatrix(p, QPointF(84, 26), 5, letterB, 8, QColor(0x22, 0x33, 0x22), QColor(0xa9, 0xc4, 0x6e), true);
+}
+
+// --- mosaic structures: characters built from a field of elements ---
+
+void mosaicWall(QPainter& p)
+{
+    body(p, QRectF(2, 2, 156, 96), 3, QColor(0x30, 0x33, 0x3a));
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 6; ++column) {
+            const QRectF tile(8 + column * 25, 8 + row * 22, 23, 20);
+            picture(p, tile);
+        }
+}
+
+void mosaicFour(QPainter& p)
+{
+    // Square elements, each touching four neighbours.
+    const char* const rows[] = {"..##..", ".#..#.", "#....#", "######", "#....#", "#....#", "#....#"};
+    for (int row = 0; row < 7; ++row)
+        for (int column = 0; column < 6; ++column) {
+            p.setPen(pen(darkSteel, 0.6));
+            p.setBrush(rows[row][column] == '#' ? amber : QColor(0xee, 0xef, 0xf1));
+            p.drawRect(QRectF(20 + column * 14, 6 + row * 14, 14, 14));
+        }
+}
+
+void mosaicMulti(QPainter& p)
+{
+    // Hexagonal elements, each touching six neighbours.
+    const qreal r = 8;
+    for (int row = 0; row < 7; ++row)
+        for (int column = 0; column < 9; ++column) {
+            const QPointF centre(16 + column * r * 1.75 + (row % 2) * r * 0.875, 12 + row * r * 1.5);
+            QPolygonF hexagon;
+            for (int k = 0; k < 6; ++k) {
+                const qreal angle = M_PI / 6 + k * M_PI / 3;
+                hexagon << centre + QPointF(std::cos(angle), std::sin(angle)) * r;
+            }
+            const bool lit = column == 4 || row == 3 || (row + column) % 7 == 0;
+            p.setPen(pen(darkSteel, 0.6));
+            p.setBrush(lit ? amber : QColor(0xee, 0xef, 0xf1));
+            p.drawPolygon(hexagon);
+        }
+}
+
+void mosaicMobile(QPainter& p)
+{
+    // Flip discs: each element turns its bright or its dark face to the viewer.
+    body(p, QRectF(4, 4, 132, 100), 3, QColor(0x22, 0x24, 0x28));
+    for (int row = 0; row < 7; ++row)
+        for (int column = 0; column < 9; ++column) {
+            const bool lit = letterA[row][std::min(column, 4)] == '#' && column < 5;
+            const QPointF centre(20 + column * 13.5, 16 + row * 13);
+            p.setPen(Qt::NoPen);
+            p.setBrush(lit ? QColor(0xf5, 0xd5, 0x2a) : QColor(0x33, 0x36, 0x3c));
+            if (column == 6 && row % 2 == 0)
+                p.drawEllipse(QRectF(centre.x() - 2, centre.y() - 5.5, 4, 11));
+            else
+                p.drawEllipse(centre, 5.5, 5.5);
+        }
+}
+
+const bool registered = registerKind(QStringLiteral("screen:crt"), {140, 114}, crt)
+    && registerKind(QStringLiteral("screen:lcd"), {160, 116}, lcd)
+    && registerKind(QStringLiteral("screen:plasma"), {160, 116}, plasma)
+    && registerKind(QStringLiteral("screen:plasmaMonitor"), {160, 114}, plasmaMonitor)
+    && registerKind(QStringLiteral("screen:laptop"), {160, 108}, laptop)
+    && registerKind(QStringLiteral("segment:seven"), {64, 96}, seven)
+    && registerKind(QStringLiteral("segment:sevenFlat"), {146, 78}, sevenFlat)
+    && registerKind(QStringLiteral("segment:fourteen"), {56, 86}, fourteen)
+    && registerKind(QStringLiteral("segment:ledSeven"), {200, 116}, ledSeven)
+    && registerKind(QStringLiteral("segment:lcdSeven"), {200, 116}, lcdSeven)
+    && registerKind(QStringLiteral("matrix:fiveBySeven"), {68, 92}, fiveBySeven)
+    && registerKind(QStringLiteral("matrix:fourBySeven"), {56, 92}, fourBySeven)
+    && registerKind(QStringLiteral("matrix:led"), {160, 100}, ledMatrix)
+    && registerKind(QStringLiteral("matrix:ledTall"), {80, 154}, ledMatrixTall)
+    && registerKind(QStringLiteral("matrix:lcd"), {160, 100}, lcdMatrix)
+    && registerKind(QStringLiteral("mosaic:wall"), {160, 100}, mosaicWall)
+    && registerKind(QStringLiteral("mosaic:four"), {124, 110}, mosaicFour)
+    && registerKind(QStringLiteral("mosaic:multi"), {160, 110}, mosaicMulti)
+    && registerKind(QStringLiteral("mosaic:mobile"), {140, 108}, mosaicMobile);
+
+} // namespace
+
+} // namespace veloran::art

@@ -1,0 +1,245 @@
+// Cameras and their sensors: camera tubes (vidicon, plumbicon) and CCD chips,
+// cells and the charge transfer between electrodes.
+
+#include <QPainterPath>
+
+#include "draw_kit.h"
+#include "registry.h"
+
+namespace veloran::art {
+
+namespace {
+
+using namespace kit;
+
+void camcorder(QPainter& p)
+{
+    body(p, QRectF(30, 36, 100, 52), 10, QColor(0x3a, 0x3f, 0x47));
+    body(p, QRectF(12, 44, 26, 36), 4, QColor(0x2a, 0x2e, 0x34));
+    QRadialGradient lens(QPointF(10, 60), 16);
+    lens.setColorAt(0, QColor(0x8c, 0xb8, 0xe8));
+    lens.setColorAt(1, QColor(0x14, 0x1c, 0x28));
+    p.setPen(pen(ink, 1));
+    p.setBrush(lens);
+    p.drawEllipse(QRectF(4, 46, 16, 28));
+    body(p, QRectF(86, 22, 36, 16), 3, QColor(0x2a, 0x2e, 0x34));
+    body(p, QRectF(130, 44, 8, 30), 2, QColor(0x2a, 0x2e, 0x34));
+    p.setPen(Qt::NoPen);
+    p.setBrush(north);
+    p.drawEllipse(QPointF(118, 46), 3, 3);
+    body(p, QRectF(50, 88, 60, 6), 2, darkSteel);
+}
+
+void studioCamera(QPainter& p)
+{
+    // A shoulder or studio camera on a tripod head.
+    body(p, QRectF(36, 24, 96, 56), 6, QColor(0xd9, 0xdc, 0xe0));
+    body(p, QRectF(8, 34, 32, 36), 4, QColor(0x2a, 0x2e, 0x34));
+    body(p, QRectF(90, 8, 40, 18), 3, QColor(0x2a, 0x2e, 0x34));
+    p.setPen(pen(ink, 1));
+    p.setBrush(QColor(0x14, 0x1c, 0x28));
+    p.drawEllipse(QRectF(2, 38, 12, 28));
+    p.setPen(pen(darkSteel, 2.5));
+    p.drawLine(QPointF(84, 80), QPointF(60, 120));
+    p.drawLine(QPointF(84, 80), QPointF(84, 122));
+    p.drawLine(QPointF(84, 80), QPointF(108, 120));
+    body(p, QRectF(70, 78, 28, 8), 2, plastic);
+    label(p, QPointF(84, 52), QStringLiteral("TV"), 10, darkSteel, true);
+}
+
+// A camera tube: glass envelope, target at the front, gun at the back, the
+// focusing and deflection coils around it.
+void cameraTube(QPainter& p, const QColor& target, bool coils)
+{
+    QLinearGradient envelope(QPointF(0, 30), QPointF(0, 70));
+    envelope.setColorAt(0, QColor(0xa9, 0xc3, 0xd3));
+    envelope.setColorAt(0.4, QColor(0xee, 0xf6, 0xfa));
+    envelope.setColorAt(1, QColor(0x8a, 0xa5, 0xb6));
+    p.setPen(pen(darkSteel, 1));
+    p.setBrush(envelope);
+    p.drawRoundedRect(QRectF(14, 30, 130, 40), 8, 8);
+    p.setBrush(target);
+    p.drawRect(QRectF(14, 32, 6, 36));
+    body(p, QRectF(100, 42, 34, 16), 2, darkSteel);
+    p.setPen(pen(darkSteel, 1.4));
+    for (int i = 0; i < 5; ++i)
+        p.drawLine(QPointF(144, 40 + i * 5), QPointF(156, 40 + i * 5));
+    if (coils) {
+        winding(p, QRectF(40, 24, 50, 8), 10);
+        winding(p, QRectF(40, 68, 50, 8), 10);
+    }
+    p.setPen(pen(beam, 1));
+    p.drawLine(QPointF(100, 50), QPointF(22, 40));
+}
+
+void vidicon(QPainter& p) { cameraTube(p, QColor(0x7b, 0x5a, 0x3a), false); }
+void plumbicon(QPainter& p) { cameraTube(p, QColor(0xd4, 0xb0, 0x3a), false); }
+
+void vidiconSection(QPainter& p)
+{
+    // Lens image on the target; the beam scans it line by line.
+    p.setPen(pen(ink, 1));
+    p.setBrush(glass);
+    p.drawEllipse(QRectF(2, 34, 10, 32));
+    QPolygonF light{QPointF(12, 40), QPointF(26, 34), QPointF(26, 66), QPointF(12, 60)};
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xff, 0xf0, 0xa0, 140));
+    p.drawPolygon(light);
+    p.save();
+    p.translate(12, 0);
+    cameraTube(p, QColor(0x7b, 0x5a, 0x3a), true);
+    p.restore();
+    label(p, QPointF(30, 90), QStringLiteral("terčík"), 7, darkSteel);
+    label(p, QPointF(64, 90), QStringLiteral("cívky"), 7, darkSteel);
+    label(p, QPointF(128, 76), QStringLiteral("dělo"), 7, darkSteel);
+    // The scanning raster beside.
+    p.setPen(pen(beam, 0.8));
+    for (int i = 0; i < 6; ++i) {
+        p.drawLine(QPointF(176, 20 + i * 12), QPointF(206, 22 + i * 12));
+        if (i < 5)
+            p.drawLine(QPointF(206, 22 + i * 12), QPointF(176, 32 + i * 12));
+    }
+    p.setPen(pen(darkSteel, 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(172, 16, 38, 72));
+}
+
+void plumbiconTarget(QPainter& p)
+{
+    // Glass, transparent signal electrode, lead-oxide PIN layers, scanning beam.
+    const struct { const char* name; QColor color; qreal width; } layers[] = {
+        {"sklo", glass, 18},
+        {"signálová elektroda (SnO₂)", QColor(0xe8, 0xc9, 0x8a), 6},
+        {"vrstva N", QColor(0xc7, 0xd8, 0xf3), 10},
+        {"vrstva I (PbO)", QColor(0xf2, 0xe3, 0x9a), 24},
+        {"vrstva P", QColor(0xf3, 0xc7, 0xc7), 10},
+    };
+    qreal x = 30;
+    for (int i = 0; i < 5; ++i) {
+        p.setPen(pen(ink, 0.8));
+        p.setBrush(shaded(QRectF(x, 10, layers[i].width, 100), layers[i].color));
+        p.drawRect(QRectF(x, 10, layers[i].width, 100));
+        p.setPen(pen(darkSteel, 0.6));
+        const qreal textY = 14 + i * 22;
+        p.drawLine(QPointF(x + layers[i].width / 2, textY + 10), QPointF(x + layers[i].width / 2, 118 + i * 0));
+        x += layers[i].width;
+    }
+    for (int i = 0; i < 5; ++i)
+        label(p, QPointF(190, 18 + i * 18), QString::fromUtf8(layers[i].name), 7, ink);
+    for (int i = 0; i < 3; ++i)
+        arrow(p, QPointF(4, 30 + i * 28), QPointF(28, 30 + i * 28), amber, 1.6);
+    arrow(p, QPointF(150, 60), QPointF(102, 60), beam, 1.6);
+    label(p, QPointF(128, 70), QStringLiteral("paprsek"), 6.5, beam.darker(130));
+    wire(p, {QPointF(51, 110), QPointF(51, 122), QPointF(90, 122)});
+    body(p, QRectF(90, 118, 18, 8), 2, amber);
+    label(p, QPointF(120, 122), QStringLiteral("R"), 6.5, ink, true);
+}
+
+void chip(QPainter& p)
+{
+    body(p, QRectF(20, 14, 120, 88), 4, QColor(0x5a, 0x4a, 0x3a));
+    p.setPen(pen(darkSteel, 1.6));
+    for (int i = 0; i < 10; ++i) {
+        p.drawLine(QPointF(28 + i * 11.5, 14), QPointF(28 + i * 11.5, 6));
+        p.drawLine(QPointF(28 + i * 11.5, 102), QPointF(28 + i * 11.5, 110));
+    }
+    p.setPen(pen(ink, 1));
+    p.setBrush(QColor(0x3a, 0x3f, 0x47));
+    p.drawRect(QRectF(40, 26, 80, 64));
+    QLinearGradient sensor(QPointF(44, 30), QPointF(116, 86));
+    sensor.setColorAt(0, QColor(0x6a, 0x4c, 0xa8));
+    sensor.setColorAt(0.5, QColor(0x3c, 0x8a, 0xb8));
+    sensor.setColorAt(1, QColor(0x4c, 0xa8, 0x6a));
+    p.setBrush(sensor);
+    p.drawRect(QRectF(46, 32, 68, 52));
+    p.setPen(pen(QColor(255, 255, 255, 60), 0.5));
+    for (qreal x = 46; x < 114; x += 4)
+        p.drawLine(QPointF(x, 32), QPointF(x, 84));
+    for (qreal y = 32; y < 84; y += 4)
+        p.drawLine(QPointF(46, y), QPointF(114, y));
+}
+
+void chipArray(QPainter& p)
+{
+    // The cell grid with colour filters, enlarged.
+    const QColor filters[] = {phosphorRed, phosphorGreen, phosphorGreen, phosphorBlue};
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 9; ++column) {
+            const QRectF cell(8 + column * 16, 8 + row * 16, 14, 14);
+            QColor c = filters[(row % 2) * 2 + column % 2];
+            c.setAlpha(200);
+            p.setPen(pen(darkSteel, 0.5));
+            p.setBrush(shaded(cell, c));
+            p.drawRoundedRect(cell, 3, 3);
+        }
+}
+
+// One MOS cell: electrode on oxide over p-type silicon, the potential well below.
+void cell(QPainter& p, bool lit)
+{
+    p.setPen(pen(ink, 1));
+    p.setBrush(QColor(0xf3, 0xd9, 0xd9));
+    p.drawRect(QRectF(10, 50, 150, 60));
+    p.setBrush(QColor(0xee, 0xee, 0xee));
+    p.drawRect(QRectF(10, 42, 150, 8));
+    body(p, QRectF(56, 32, 58, 10), 1, QColor(0xe8, 0xc9, 0x8a));
+    wire(p, {QPointF(85, 32), QPointF(85, 16)});
+    label(p, QPointF(100, 14), QStringLiteral("+U"), 7, north, true);
+    p.setPen(pen(south, 1, Qt::DashLine));
+    p.setBrush(QColor(0x4a, 0x74, 0xb8, 40));
+    QPainterPath well;
+    well.moveTo(50, 50);
+    well.cubicTo(56, 82, 114, 82, 120, 50);
+    p.drawPath(well);
+    label(p, QPointF(30, 100), QStringLiteral("Si (P)"), 7, darkSteel);
+    label(p, QPointF(140, 46), QStringLiteral("SiO₂"), 6, darkSteel);
+    if (lit) {
+        for (int i = 0; i < 3; ++i)
+            arrow(p, QPointF(66 + i * 18, 0), QPointF(72 + i * 14, 28), amber, 1.6);
+        for (int i = 0; i < 6; ++i)
+            label(p, QPointF(68 + (i % 3) * 16, 58 + (i / 3) * 8), QStringLiteral("−"), 9, south, true);
+    }
+}
+
+// Three electrodes E1–E3 and the charge packet moving from under E1 to under E2.
+void transfer(QPainter& p, int step)
+{
+    p.setPen(pen(ink, 1));
+    p.setBrush(QColor(0xf3, 0xd9, 0xd9));
+    p.drawRect(QRectF(6, 40, 188, 50));
+    for (int i = 0; i < 3; ++i) {
+        const qreal x = 16 + i * 60;
+        const bool high = i == 0 ? step < 3 : i == 1 ? step > 1 : false;
+        body(p, QRectF(x, 26, 46, 10), 1, high ? QColor(0xe8, 0xc9, 0x8a) : QColor(0xcc, 0xcc, 0xcc));
+        label(p, QPointF(x + 23, 16), QStringLiteral("E%1").arg(i + 1), 7.5, ink, true);
+        label(p, QPointF(x + 23, 6), high ? QStringLiteral("+U") : QStringLiteral("0"), 6.5, high ? north : darkSteel, true);
+        if (high) {
+            p.setPen(pen(south, 1));
+            p.setBrush(QColor(0x4a, 0x74, 0xb8, 40));
+            p.drawRect(QRectF(x, 40, 46, 26));
+        }
+    }
+    const qreal left = step == 1 ? 22 : step == 2 ? 30 : 82;
+    const int columns = step == 2 ? 8 : 4;
+    for (int i = 0; i < columns * 2; ++i)
+        label(p, QPointF(left + (i % columns) * (step == 2 ? 11 : 10), 48 + (i / columns) * 9), QStringLiteral("−"), 9,
+              south, true);
+}
+
+const bool registered = registerKind(QStringLiteral("camera:ccd"), {142, 100}, camcorder)
+    && registerKind(QStringLiteral("camera:studio"), {136, 124}, studioCamera)
+    && registerKind(QStringLiteral("sensor:vidicon"), {160, 100}, vidicon)
+    && registerKind(QStringLiteral("sensor:plumbicon"), {160, 100}, plumbicon)
+    && registerKind(QStringLiteral("sensor:vidiconSection"), {214, 100}, vidiconSection)
+    && registerKind(QStringLiteral("sensor:plumbiconTarget"), {250, 128}, plumbiconTarget)
+    && registerKind(QStringLiteral("sensor:chip"), {160, 116}, chip)
+    && registerKind(QStringLiteral("sensor:chipArray"), {160, 112}, chipArray)
+    && registerKind(QStringLiteral("sensor:ccdCell"), {170, 116}, [](QPainter& p) { cell(p, false); })
+    && registerKind(QStringLiteral("sensor:ccdLit"), {170, 116}, [](QPainter& p) { cell(p, true); })
+    && registerKind(QStringLiteral("sensor:transfer1"), {200, 96}, [](QPainter& p) { transfer(p, 1); })
+    && registerKind(QStringLiteral("sensor:transfer2"), {200, 96}, [](QPainter& p) { transfer(p, 2); })
+    && registerKind(QStringLiteral("sensor:transfer3"), {200, 96}, [](QPainter& p) { transfer(p, 3); });
+
+} // namespace
+
+} // namespace veloran::art

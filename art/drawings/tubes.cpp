@@ -1,0 +1,188 @@
+// Picture tubes: the bulb, its section, and the three colour systems (DELTA,
+// IN LINE, TRINITRON) with their guns, masks and phosphor patterns.
+
+#include <QPainterPath>
+
+#include "draw_kit.h"
+#include "registry.h"
+
+namespace veloran::art {
+
+namespace {
+
+using namespace kit;
+
+enum class System { delta, inLine, trinitron };
+
+const QColor beamColours[] = {phosphorRed, phosphorGreen, phosphorBlue};
+
+QPainterPath bulbOutline()
+{
+    QPainterPath path;
+    path.moveTo(10, 50);
+    path.lineTo(36, 50);
+    path.cubicTo(70, 50, 90, 12, 120, 8);
+    path.lineTo(130, 8);
+    path.lineTo(130, 112);
+    path.lineTo(120, 112);
+    path.cubicTo(90, 108, 70, 70, 36, 70);
+    path.lineTo(10, 70);
+    path.closeSubpath();
+    return path;
+}
+
+void bulb(QPainter& p)
+{
+    p.setPen(pen(ink, 1.2));
+    QLinearGradient glassBody(QPointF(0, 8), QPointF(0, 112));
+    glassBody.setColorAt(0, QColor(0x6d, 0x77, 0x82));
+    glassBody.setColorAt(0.4, QColor(0xb7, 0xc1, 0xca));
+    glassBody.setColorAt(1, QColor(0x4a, 0x52, 0x5c));
+    p.setBrush(glassBody);
+    p.drawPath(bulbOutline());
+    winding(p, QRectF(40, 44, 20, 32), 6);
+    body(p, QRectF(2, 54, 10, 12), 2, plastic);
+    p.setBrush(screen);
+    p.drawRoundedRect(QRectF(126, 6, 10, 108), 3, 3);
+    p.setPen(pen(beam, 0.8));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(12, 58 + i * 2), QPointF(128, 20 + i * 40));
+}
+
+// The section common to the principle drawings: gun, deflection yoke, beams,
+// mask and screen. Returns nothing; `system` decides how the beams meet.
+void section(QPainter& p, bool withLabels)
+{
+    p.setPen(pen(ink, 1));
+    p.setBrush(QColor(0xe8, 0xee, 0xf3));
+    p.drawPath(bulbOutline());
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = 55 + i * 5;
+        body(p, QRectF(14, y - 2, 22, 4), 1, darkSteel);
+        p.setPen(pen(beamColours[i], 1.2));
+        p.drawLine(QPointF(36, y), QPointF(116, 30 + i * 2));
+    }
+    winding(p, QRectF(44, 44, 18, 32), 5);
+    p.setPen(pen(ink, 1.4));
+    p.drawLine(QPointF(116, 12), QPointF(116, 108));
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 20; ++i) {
+        p.setBrush(beamColours[i % 3]);
+        p.drawRect(QRectF(124, 10 + i * 5, 5, 5));
+    }
+    if (withLabels) {
+        label(p, QPointF(24, 84), QStringLiteral("dělo"), 7, darkSteel);
+        label(p, QPointF(54, 92), QStringLiteral("cívky"), 7, darkSteel);
+        label(p, QPointF(108, 118), QStringLiteral("maska"), 7, darkSteel);
+        label(p, QPointF(138, 118), QStringLiteral("stínítko"), 7, darkSteel);
+    }
+}
+
+void sectionOnly(QPainter& p) { section(p, true); }
+
+void guns(QPainter& p, QPointF centre, System system)
+{
+    p.setPen(pen(ink, 1));
+    p.setBrush(QColor(0xee, 0xf0, 0xf3));
+    p.drawEllipse(centre, 22, 22);
+    const QPointF delta[] = {{0, -9}, {-8, 6}, {8, 6}};
+    const QPointF row[] = {{-11, 0}, {0, 0}, {11, 0}};
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(beamColours[i]);
+        p.drawEllipse(centre + (system == System::delta ? delta[i] : row[i]), 4.5, 4.5);
+    }
+}
+
+void mask(QPainter& p, const QRectF& box, System system)
+{
+    p.setPen(pen(ink, 0.8));
+    p.setBrush(QColor(0x8a, 0x93, 0x9d));
+    p.drawRect(box);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    if (system == System::trinitron) {
+        for (qreal x = box.left() + 3; x < box.right() - 2; x += 7)
+            p.drawRect(QRectF(x, box.top(), 3, box.height()));
+        p.setBrush(QColor(0x8a, 0x93, 0x9d));
+        p.drawRect(QRectF(box.left(), box.top() + box.height() * 0.33, box.width(), 0.8));
+        p.drawRect(QRectF(box.left(), box.top() + box.height() * 0.66, box.width(), 0.8));
+        return;
+    }
+    int row = 0;
+    for (qreal y = box.top() + 4; y < box.bottom() - 2; y += system == System::delta ? 6 : 12, ++row)
+        for (qreal x = box.left() + 4 + (row % 2) * 3.5; x < box.right() - 2; x += 7) {
+            if (system == System::delta)
+                p.drawEllipse(QPointF(x, y), 1.8, 1.8);
+            else
+                p.drawRoundedRect(QRectF(x - 1.5, y - 2, 3, 8), 1.5, 1.5);
+        }
+}
+
+void phosphor(QPainter& p, const QRectF& box, System system)
+{
+    p.save();
+    p.setClipRect(box);
+    p.fillRect(box, QColor(0x22, 0x24, 0x28));
+    p.setPen(Qt::NoPen);
+    if (system == System::delta) {
+        int row = 0;
+        for (qreal y = box.top() + 3; y < box.bottom() + 3; y += 5, ++row)
+            for (qreal x = box.left() + 3 + (row % 2) * 4.5; x < box.right() + 3; x += 9) {
+                p.setBrush(beamColours[row % 3]);
+                p.drawEllipse(QPointF(x, y), 2.2, 2.2);
+            }
+    } else {
+        int column = 0;
+        for (qreal x = box.left() + 1; x < box.right(); x += 4, ++column) {
+            p.setBrush(beamColours[column % 3]);
+            p.drawRect(QRectF(x, box.top(), 3, box.height()));
+            if (system == System::inLine)
+                for (qreal y = box.top() + (column % 2) * 6; y < box.bottom(); y += 12)
+                    p.fillRect(QRectF(x, y + 10, 3, 2), QColor(0x22, 0x24, 0x28));
+        }
+    }
+    p.restore();
+    p.setPen(pen(ink, 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(box);
+}
+
+// Three panels in a row: the guns end-on, the mask, the phosphor.
+void parts(QPainter& p, System system)
+{
+    guns(p, QPointF(34, 30), system);
+    mask(p, QRectF(94, 6, 60, 48), system);
+    phosphor(p, QRectF(184, 6, 60, 48), system);
+    arrow(p, QPointF(62, 30), QPointF(88, 30), darkSteel, 1);
+    arrow(p, QPointF(158, 30), QPointF(180, 30), darkSteel, 1);
+}
+
+void principle(QPainter& p, System system)
+{
+    section(p, true);
+    // The mask and phosphor enlarged beside the tube.
+    p.setPen(pen(darkSteel, 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(108, 22, 26, 26));
+    p.drawLine(QPointF(134, 35), QPointF(162, 30));
+    mask(p, QRectF(162, 8, 44, 44), system);
+    phosphor(p, QRectF(214, 8, 44, 44), system);
+    guns(p, QPointF(210, 88), system);
+    label(p, QPointF(184, 60), QStringLiteral("maska"), 7, darkSteel);
+    label(p, QPointF(236, 60), QStringLiteral("luminofor"), 7, darkSteel);
+    label(p, QPointF(244, 90), QStringLiteral("děla"), 7, darkSteel);
+}
+
+const bool registered = registerKind(QStringLiteral("tube:bulb"), {140, 120}, bulb)
+    && registerKind(QStringLiteral("tube:section"), {152, 124}, sectionOnly)
+    && registerKind(QStringLiteral("tube:deltaParts"), {250, 60}, [](QPainter& p) { parts(p, System::delta); })
+    && registerKind(QStringLiteral("tube:inlineParts"), {250, 60}, [](QPainter& p) { parts(p, System::inLine); })
+    && registerKind(QStringLiteral("tube:trinitronParts"), {250, 60}, [](QPainter& p) { parts(p, System::trinitron); })
+    && registerKind(QStringLiteral("tube:deltaPrinciple"), {264, 124}, [](QPainter& p) { principle(p, System::delta); })
+    && registerKind(QStringLiteral("tube:inlinePrinciple"), {264, 124}, [](QPainter& p) { principle(p, System::inLine); })
+    && registerKind(QStringLiteral("tube:trinitronPrinciple"), {264, 124},
+                    [](QPainter& p) { principle(p, System::trinitron); });
+
+} // namespace
+
+} // namespace veloran::art

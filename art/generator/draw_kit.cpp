@@ -1,0 +1,180 @@
+#include "draw_kit.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <cmath>
+
+namespace veloran::art::kit {
+
+QPen pen(const QColor& color, qreal width, Qt::PenStyle style)
+{
+    QPen result(color, width, style);
+    result.setJoinStyle(Qt::RoundJoin);
+    result.setCapStyle(Qt::RoundCap);
+    return result;
+}
+
+QBrush shaded(const QRectF& rect, const QColor& base, bool horizontal)
+{
+    QLinearGradient gradient(rect.topLeft(), horizontal ? rect.topRight() : rect.bottomLeft());
+    gradient.setColorAt(0.0, base.darker(125));
+    gradient.setColorAt(0.35, base.lighter(135));
+    gradient.setColorAt(1.0, base.darker(140));
+    return gradient;
+}
+
+void arrow(QPainter& painter, QPointF from, QPointF to, const QColor& color, qreal width)
+{
+    const QLineF line(from, to);
+    if (line.length() < 1e-3)
+        return;
+    const qreal head = std::max<qreal>(4.0, width * 4.0);
+    const QLineF unit = line.unitVector();
+    const QPointF direction = unit.p2() - unit.p1();
+    const QPointF normal(-direction.y(), direction.x());
+    const QPointF base = to - direction * head;
+    painter.save();
+    painter.setPen(pen(color, width));
+    painter.drawLine(from, base);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPolygon(QPolygonF{to, base + normal * head * 0.45, base - normal * head * 0.45});
+    painter.restore();
+}
+
+void doubleArrow(QPainter& painter, QPointF from, QPointF to, const QColor& color, qreal width)
+{
+    const QPointF middle = (from + to) / 2;
+    arrow(painter, middle, from, color, width);
+    arrow(painter, middle, to, color, width);
+}
+
+void label(QPainter& painter, QPointF centre, const QString& text, qreal size, const QColor& color, bool bold)
+{
+    painter.save();
+    QFont font(QStringLiteral("Liberation Sans"));
+    // Fonts take whole pixel sizes; draw large and scale down so small design
+    // sizes keep their proportions.
+    constexpr qreal factor = 8.0;
+    font.setPixelSize(std::max(1, qRound(size * factor)));
+    font.setBold(bold);
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.translate(centre);
+    painter.scale(1.0 / factor, 1.0 / factor);
+    const QFontMetricsF metrics(font);
+    const QRectF bounds = metrics.boundingRect(text);
+    painter.drawText(QPointF(-bounds.width() / 2, metrics.ascent() / 2 - metrics.descent() / 2), text);
+    painter.restore();
+}
+
+void soundWaves(QPainter& painter, QPointF source, qreal firstRadius, qreal spacing, int count, qreal direction,
+                qreal span, const QColor& color)
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i < count; ++i) {
+        const qreal radius = firstRadius + spacing * i;
+        QColor faded = color;
+        faded.setAlphaF(1.0 - 0.55 * i / std::max(1, count));
+        painter.setPen(pen(faded, 1.6));
+        const QRectF circle(source.x() - radius, source.y() - radius, 2 * radius, 2 * radius);
+        painter.drawArc(circle, qRound((direction - span / 2) * 16), qRound(span * 16));
+    }
+    painter.restore();
+}
+
+void sine(QPainter& painter, const QRectF& box, qreal cycles, const QColor& color, qreal width)
+{
+    QPainterPath path;
+    constexpr int steps = 120;
+    for (int i = 0; i <= steps; ++i) {
+        const qreal t = qreal(i) / steps;
+        const QPointF point(box.left() + t * box.width(),
+                            box.center().y() - std::sin(t * cycles * 2 * M_PI) * box.height() / 2);
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(pen(color, width));
+    painter.drawPath(path);
+    painter.restore();
+}
+
+void winding(QPainter& painter, const QRectF& box, int turns, bool vertical)
+{
+    painter.save();
+    const qreal pitch = (vertical ? box.height() : box.width()) / turns;
+    for (int i = 0; i < turns; ++i) {
+        const QRectF turn = vertical ? QRectF(box.left(), box.top() + i * pitch, box.width(), pitch)
+                                     : QRectF(box.left() + i * pitch, box.top(), pitch, box.height());
+        painter.setPen(pen(copper.darker(150), 0.6));
+        painter.setBrush(shaded(turn, copper, !vertical));
+        painter.drawRoundedRect(turn, pitch * 0.45, pitch * 0.45);
+    }
+    painter.restore();
+}
+
+void barMagnet(QPainter& painter, const QRectF& box, bool vertical)
+{
+    painter.save();
+    const QRectF first = vertical ? QRectF(box.left(), box.top(), box.width(), box.height() / 2)
+                                  : QRectF(box.left(), box.top(), box.width() / 2, box.height());
+    const QRectF second = vertical ? first.translated(0, box.height() / 2) : first.translated(box.width() / 2, 0);
+    painter.setPen(pen(ink, 1.0));
+    painter.setBrush(shaded(first, north, vertical));
+    painter.drawRect(first);
+    painter.setBrush(shaded(second, south, vertical));
+    painter.drawRect(second);
+    const qreal size = std::min(first.width(), first.height()) * 0.45;
+    label(painter, first.center(), QStringLiteral("N"), size, Qt::white, true);
+    label(painter, second.center(), QStringLiteral("S"), size, Qt::white, true);
+    painter.restore();
+}
+
+void body(QPainter& painter, const QRectF& rect, qreal radius, const QColor& base)
+{
+    painter.save();
+    painter.setPen(pen(base.darker(170), 1.2));
+    painter.setBrush(shaded(rect, base));
+    painter.drawRoundedRect(rect, radius, radius);
+    painter.restore();
+}
+
+void grille(QPainter& painter, const QRectF& ellipse, qreal pitch)
+{
+    painter.save();
+    QPainterPath clip;
+    clip.addEllipse(ellipse);
+    painter.setClipPath(clip, Qt::IntersectClip);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x33, 0x38, 0x40, 150));
+    for (qreal y = ellipse.top() + pitch / 2; y < ellipse.bottom(); y += pitch)
+        for (qreal x = ellipse.left() + pitch / 2; x < ellipse.right(); x += pitch)
+            painter.drawEllipse(QPointF(x, y), pitch * 0.28, pitch * 0.28);
+    painter.restore();
+}
+
+void wire(QPainter& painter, const QPolygonF& path, qreal width)
+{
+    painter.save();
+    painter.setPen(pen(ink, width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(path);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    if (!path.isEmpty()) {
+        painter.drawEllipse(path.first(), width * 1.3, width * 1.3);
+        painter.drawEllipse(path.last(), width * 1.3, width * 1.3);
+    }
+    painter.restore();
+}
+
+} // namespace veloran::art::kit

@@ -1,0 +1,50 @@
+#include "manifest.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace veloran::art {
+
+QList<PictureEntry> readManifest(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return {};
+    }
+    QList<PictureEntry> entries;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    int lineNumber = 0;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        ++lineNumber;
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        bool widthOk = false;
+        bool heightOk = false;
+        PictureEntry entry;
+        if (fields.size() == 6) {
+            entry.fileName = fields[0];
+            entry.width = fields[1].toInt(&widthOk);
+            entry.height = fields[2].toInt(&heightOk);
+            entry.kind = fields[3];
+            entry.captioned = fields[4] == QLatin1String("caption");
+            entry.subject = fields[5];
+        }
+        const bool knownLabel = fields.size() == 6
+            && (fields[4] == QLatin1String("caption") || fields[4] == QLatin1String("plain"));
+        if (!widthOk || !heightOk || entry.width <= 0 || entry.height <= 0 || !knownLabel
+            || entry.fileName.isEmpty() || entry.kind.isEmpty()) {
+            *error = QStringLiteral("%1:%2: expected file, width, height, kind, caption|plain, subject")
+                         .arg(path)
+                         .arg(lineNumber);
+            return {};
+        }
+        entries.append(entry);
+    }
+    return entries;
+}
+
+} // namespace veloran::art

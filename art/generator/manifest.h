@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace veloran::art {
+
+// One picture file of the data folder as the manifest describes it.
+struct PictureEntry {
+    QString fileName;   // "audio012.bmp"
+    int width = 0;
+    int height = 0;
+    QString kind;       // drawing to use: "illustration" or a kind name, optionally "kind:variant"
+    bool captioned = true; // false where the page asks what the picture shows
+    QString subject;    // Czech line printed on the card
+};
+
+// Reads the tab-separated manifest; a malformed line is reported in `error`
+// and makes the whole read fail, so a typo never silently drops a picture.
+QList<PictureEntry> readManifest(const QString& path, QString* error);
+
+} // namespace veloran::art
