@@ -22,17 +22,18 @@ struct Substitute {
 };
 
 // "Arial Black" stands in for the heavy face of the header title and the glyph
-// buttons. Measured against Arial Black's own advance widths (">" x 22 at
-// 20 px = 286, the next button's box; "TAVARIN" and "VELORAN" at 21 px = 104
-// and 111), the heavy sans faces of Debian came out as:
-//   Inter Display Black  286  96  99   (mean error 3.7 %)
-//   Inter Black          308 100 105   (4.9 %)
-//   Liberation Sans Bold 264  93 102   (6.8 %)
-//   Lato Black           264  95 100   (10.8 %)
-//   Open Sans ExtraBold  242  96 103   (11.1 %)
-//   DejaVu Sans Bold     374 104 111   (12.3 %)
-//   Roboto Black         220  91  96   (14.9 %)
-// Inter Display Black fills the glyph rows exactly, which is where a wrong width
+// buttons. Arial Black's own advance widths give: ">" x 22 at 20 px = 286 (the
+// next button's box), "<" at 20 px = 13, "?" at 17 px = 10, "TAVARIN" and
+// "VELORAN" at 21 px = 104 and 111. Debian's heavy sans faces measured:
+//                        >x22   <   ?  TAVARIN VELORAN  mean error
+//   Inter Display Black   286  13  10     96      99      3.7 %
+//   Inter Black           308  14  10    100     105      4.9 %
+//   Liberation Sans Bold  264  12  10     93     102      6.8 %
+//   Lato Black            264  12   8     95     100     10.8 %
+//   Open Sans ExtraBold   242  11   9     96     103     11.1 %
+//   DejaVu Sans Bold      374  17  10    104     111     12.3 %
+//   Roboto Black          220  11   9     91      96     14.9 %
+// Inter Display Black fits the glyph rows exactly, which is where a wrong width
 // breaks a layout (the arrow row ends at the page edge); its titles run a few
 // pixels short, into free space.
 constexpr Substitute substitutes[] = {
