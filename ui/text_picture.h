@@ -25,7 +25,7 @@ struct TextStyle {
     int top = 0;   // y of the first line's top
     int dropCapHeight = 40;  // em height of drop caps in pixels
     bool dropCapBold = true;
-    int dropCapGap = 2;      // between the drop cap and the indented lines
+    int dropCapGap = 3;      // between the drop cap and the indented lines
     QSize size;              // the natural size; when empty, the size of what was set
 };
 
