@@ -115,21 +115,28 @@ void plumbiconTarget(QPainter& p)
         {"vrstva P", QColor(0xf3, 0xc7, 0xc7), 10},
     };
     qreal x = 30;
+    qreal centres[5];
     for (int i = 0; i < 5; ++i) {
         p.setPen(pen(ink, 0.8));
         p.setBrush(shaded(QRectF(x, 10, layers[i].width, 100), layers[i].color));
         p.drawRect(QRectF(x, 10, layers[i].width, 100));
-        p.setPen(pen(darkSteel, 0.6));
-        const qreal textY = 14 + i * 22;
-        p.drawLine(QPointF(x + layers[i].width / 2, textY + 10), QPointF(x + layers[i].width / 2, 118 + i * 0));
+        centres[i] = x + layers[i].width / 2;
         x += layers[i].width;
     }
-    for (int i = 0; i < 5; ++i)
-        label(p, QPointF(190, 18 + i * 18), QString::fromUtf8(layers[i].name), 7, ink);
+    // Leaders from each layer to its name at the right.
+    for (int i = 0; i < 5; ++i) {
+        const qreal y = 20 + i * 16;
+        p.setPen(pen(darkSteel, 0.6));
+        p.drawLine(QPointF(centres[i], y), QPointF(x + 14, y));
+        p.setPen(Qt::NoPen);
+        p.setBrush(darkSteel);
+        p.drawEllipse(QPointF(centres[i], y), 1.3, 1.3);
+        label(p, QPointF(x + 17, y), QString::fromUtf8(layers[i].name), 7, ink, false, Qt::AlignLeft);
+    }
     for (int i = 0; i < 3; ++i)
         arrow(p, QPointF(4, 30 + i * 28), QPointF(28, 30 + i * 28), amber, 1.6);
-    arrow(p, QPointF(150, 60), QPointF(102, 60), beam, 1.6);
-    label(p, QPointF(128, 70), QStringLiteral("paprsek"), 6.5, beam.darker(130));
+    arrow(p, QPointF(150, 100), QPointF(102, 100), beam, 1.6);
+    label(p, QPointF(126, 92), QStringLiteral("paprsek"), 6.5, beam.darker(130));
     wire(p, {QPointF(51, 110), QPointF(51, 122), QPointF(90, 122)});
     body(p, QRectF(90, 118, 18, 8), 2, amber);
     label(p, QPointF(120, 122), QStringLiteral("R"), 6.5, ink, true);

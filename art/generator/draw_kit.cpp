@@ -53,7 +53,8 @@ void doubleArrow(QPainter& painter, QPointF from, QPointF to, const QColor& colo
     arrow(painter, middle, to, color, width);
 }
 
-void label(QPainter& painter, QPointF centre, const QString& text, qreal size, const QColor& color, bool bold)
+void label(QPainter& painter, QPointF centre, const QString& text, qreal size, const QColor& color, bool bold,
+           Qt::AlignmentFlag alignment)
 {
     painter.save();
     QFont font(QStringLiteral("Liberation Sans"));
@@ -68,7 +69,8 @@ void label(QPainter& painter, QPointF centre, const QString& text, qreal size, c
     painter.scale(1.0 / factor, 1.0 / factor);
     const QFontMetricsF metrics(font);
     const QRectF bounds = metrics.boundingRect(text);
-    painter.drawText(QPointF(-bounds.width() / 2, metrics.ascent() / 2 - metrics.descent() / 2), text);
+    const qreal left = alignment == Qt::AlignLeft ? 0 : -bounds.width() / 2;
+    painter.drawText(QPointF(left, metrics.ascent() / 2 - metrics.descent() / 2), text);
     painter.restore();
 }
 

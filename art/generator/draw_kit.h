@@ -38,8 +38,9 @@ void arrow(QPainter& painter, QPointF from, QPointF to, const QColor& color = in
 void doubleArrow(QPainter& painter, QPointF from, QPointF to, const QColor& color = ink, qreal width = 1.2);
 
 // Text centred on a point, in design units.
+// With Qt::AlignLeft the text starts at the point instead.
 void label(QPainter& painter, QPointF centre, const QString& text, qreal size, const QColor& color = ink,
-           bool bold = false);
+           bool bold = false, Qt::AlignmentFlag alignment = Qt::AlignHCenter);
 
 // Concentric arcs spreading from a source, opening towards `direction` degrees.
 void soundWaves(QPainter& painter, QPointF source, qreal firstRadius, qreal spacing, int count,
