@@ -1,6 +1,7 @@
 #include "pages/front/front_pages.h"
 
 #include "pages/front/dialog_button.h"
+#include "ui/artwork.h"
 #include "ui/chrome.h"
 
 namespace veloran {
@@ -59,7 +60,7 @@ Form000::Form000(Program& program)
     text(*this, {.at = {380, 388}, .caption = QStringLiteral("::::"), .font = arialBlack(-21, colors::olive)});
     for (const DialogButton* b : {&continueButton, &endButton, &controlsButton})
         dialogButtonWord(*this, *b);
-    image(*this, {.box = {26, 23, 55, 53}, .autoSize = true, .name = QStringLiteral("HeaderEmblem")});
+    image(*this, {.box = {26, 23, 55, 53}, .picture = artwork::emblem(), .autoSize = true});
 
     line(*this, {0, 0, 640, 1}, colors::border);
     line(*this, {0, 0, 1, 480}, colors::border);
