@@ -12,9 +12,18 @@ struct PageFactory {
     int number;
     std::unique_ptr<Page> (*create)(Program&);
 };
+using PageFactories = std::vector<PageFactory>;
 
-// Every page that has its own description (pages/<group>/formNNN.cpp).
-const std::vector<PageFactory>& pageFactories();
+// Every page that has its own description, gathered from the groups' lists
+// (pages/<group>/<group>_list.cpp).
+const PageFactories& pageFactories();
+
+PageFactories frontPages();
+PageFactories audioPages();
+PageFactories videoPages();
+PageFactories physicsPages();
+PageFactories indexPages();
+PageFactories quizPages();
 
 // A page whose content is still to be written: its window properties and its
 // chrome with the page's deviations.

@@ -1,16 +1,18 @@
 #include "pages/page_factories.h"
 
-#include "pages/front/front_pages.h"
-
 namespace veloran {
 
-const std::vector<PageFactory>& pageFactories()
+const PageFactories& pageFactories()
 {
-    static const std::vector<PageFactory> factories = {
-        {0, make<Form000>},
-        {20, make<Form020>},
-    };
-    return factories;
+    static const PageFactories all = [] {
+        PageFactories list;
+        for (PageFactories (*group)() : {frontPages, audioPages, videoPages, physicsPages, indexPages, quizPages}) {
+            const PageFactories pages = group();
+            list.insert(list.end(), pages.begin(), pages.end());
+        }
+        return list;
+    }();
+    return all;
 }
 
 } // namespace veloran

@@ -77,11 +77,23 @@ Image& image(Page& page, const ImageSpec& spec)
     return added;
 }
 
+ScrollBox& scrollBox(Page& page, QRect viewport)
+{
+    auto box = std::make_unique<ScrollBox>();
+    box->box = viewport;
+    return page.add(std::move(box));
+}
+
 Image& loadedImage(Page& page, QRect box, const QString& path, bool autoSize)
 {
     Image& added = image(page, {.box = box, .autoSize = autoSize});
-    page.loads().push_back({added.name, path});
+    loadPicture(page, added, path);
     return added;
+}
+
+void loadPicture(Page& page, const Image& target, const QString& path)
+{
+    page.loads().push_back({target.name, path});
 }
 
 } // namespace veloran

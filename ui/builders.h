@@ -76,6 +76,12 @@ Image& image(Page& page, const ImageSpec& spec);
 
 // An image filled from the data folder at start-up, in the order of these calls.
 Image& loadedImage(Page& page, QRect box, const QString& path, bool autoSize = false);
+// For pages whose load order differs from their drawing order: declares the
+// next load of the page into an image already added.
+void loadPicture(Page& page, const Image& target, const QString& path);
+
+// A vertically scrolling viewport; add its content with page.addChild.
+ScrollBox& scrollBox(Page& page, QRect viewport);
 
 inline FontSpec arial(int height, QColor colour = colors::windowText, bool bold = false)
 {

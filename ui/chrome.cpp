@@ -115,6 +115,39 @@ void contentChrome(Page& page, const ContentChrome& d)
     button(page, {977, 33, 47, 24}, QStringLiteral("> Ukončit aplikaci"), d.exit, Action::modal());
 }
 
+ContentChrome chromeOf(int n)
+{
+    ContentChrome c;
+    c.wideExitBox = (n >= 102 && n <= 109) || (n >= 150 && n <= 154) || (n >= 200 && n <= 206) ||
+                    (n >= 302 && n <= 314) || (n >= 350 && n <= 354);
+    if (n == 2)
+        c.info = disabledUnbound();
+    if (n == 10 || n == 21) {
+        // Bound to the main menu itself and to going back, but never run.
+        c.logo = disabledButton();
+        c.mainMenu = disabledButton();
+        c.corner = disabledButton(Action::back());
+    }
+    if (n == 21 || n == 22)
+        c.back = disabledButton();
+    if (n == 50)
+        c.index = disabledUnbound();
+    if (n == 101)
+        c.corner = actingAs(Action::back());  // its tooltip still says "> Hlavní menu"
+    if (n == 800)
+        c.quiz = disabledButton();
+    if (n >= 801 && n <= 819) {
+        c.quiz = disabledButton();
+        c.back = disabledUnbound();
+    }
+    return c;
+}
+
+void contentChrome(Page& page)
+{
+    contentChrome(page, chromeOf(page.number()));
+}
+
 void conceptChrome(Page& page)
 {
     const QString closeHint = QStringLiteral("> Konec fyzikálních pojmů");

@@ -29,9 +29,16 @@ struct ContentChrome {
     bool wideExitBox = false;  // the white box behind "×" drawn from x = 784; looks the same
 };
 
+// The chrome a content page has: the standard one with the page's own
+// deviations (disabled buttons, a back action on a corner button, the wider
+// box behind "×"). The one table of those deviations, by page number.
+ContentChrome chromeOf(int pageNumber);
+
 // Adds the frame, logo button, header title, navigation bar and corner button,
 // with their click areas, in their drawing order, at this point of the list.
-void contentChrome(Page& page, const ContentChrome& deviations = {});
+void contentChrome(Page& page, const ContentChrome& chrome);
+// The same with the page's own chrome from the table.
+void contentChrome(Page& page);
 
 // The frame and the two close buttons of a concept window.
 void conceptChrome(Page& page);

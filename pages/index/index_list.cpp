@@ -1,0 +1,10 @@
+#include "pages/page_factories.h"
+
+namespace veloran {
+
+PageFactories indexPages()
+{
+    return {};
+}
+
+} // namespace veloran
