@@ -12,7 +12,7 @@ namespace {
 // length data; filling such images only slows the fuzzer down, as the code
 // that fills them is the same for small ones. Those are checked up to their
 // header only.
-constexpr qint64 largestDecodedPixels = 1 << 20;
+constexpr qint64 largestDecodedPixels = 1 << 16;
 
 } // namespace
 
