@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <cstdlib>
@@ -121,6 +122,19 @@ QFont toQFont(const FontSpec& spec)
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
+}
+
+LineMetrics lineMetrics(const FontSpec& spec)
+{
+    const int pixels = std::max(1, std::abs(spec.height));
+    if (spec.name.compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0) {
+        // Arial Black ascends 1.10 em and its lines are 1.41 em high; the
+        // substitute is shorter, and would draw the header title and the glyph
+        // buttons 2 to 3 pixels too high.
+        return {qRound(pixels * 1.1006), qRound(pixels * 1.4102)};
+    }
+    const QFontMetrics metrics(toQFont(spec));
+    return {metrics.ascent(), metrics.height()};
 }
 
 } // namespace veloran::fonts

@@ -44,5 +44,14 @@ QString substituteFamily(const QString& faceName);
 // A QFont that draws `spec` the same on every machine.
 QFont toQFont(const FontSpec& spec);
 
+// The vertical metrics text is laid out with: those of the face the pages were
+// designed with, so a substitute with a different ascent or line height still
+// puts its text where the pages expect it.
+struct LineMetrics {
+    int ascent;
+    int height;
+};
+LineMetrics lineMetrics(const FontSpec& spec);
+
 } // namespace fonts
 } // namespace veloran

@@ -81,7 +81,7 @@ void layoutLabel(Label& label, const FontSpec& pageFont)
 {
     const QFontMetrics metrics(fonts::toQFont(effectiveFont(label, pageFont)));
     const QString text = displayText(label.caption());
-    label.lineHeight = metrics.height();
+    label.lineHeight = fonts::lineMetrics(effectiveFont(label, pageFont)).height;
     label.lines = breakLines(text, metrics, label.wordWrap ? label.box.width() : 0);
     if (!label.autoSize)
         return;

@@ -148,6 +148,7 @@ void paintLabel(QPainter& painter, const Label& label, const FontSpec& pageFont,
         const FontSpec& spec = effectiveFont(label, pageFont);
         const QFont font = fonts::toQFont(spec);
         const QFontMetrics metrics(font);
+        const int ascent = fonts::lineMetrics(spec).ascent;
         painter.setFont(font);
         auto drawAll = [&](int dx, int dy, const QColor& colour) {
             painter.setPen(colour);
@@ -159,7 +160,7 @@ void paintLabel(QPainter& painter, const Label& label, const FontSpec& pageFont,
                     x += (label.box.width() - width) / 2;
                 else if (label.alignment == Alignment::Right)
                     x += label.box.width() - width;
-                drawTextLine(painter, line, x, top + metrics.ascent(), metrics);
+                drawTextLine(painter, line, x, top + ascent, metrics);
                 top += label.lineHeight;
             }
         };
