@@ -48,10 +48,10 @@ PageWindow::PageWindow(Page& page, QtPlatform& platform, QWidget* owner)
     page_.observer = this;
 }
 
-PageWindow::~PageWindow()
-{
-    page_.observer = nullptr;
-}
+// The pages may already be gone when the windows are destroyed at the end, so
+// the destructor does not touch its page; nothing changes a page after the
+// event loops have returned.
+PageWindow::~PageWindow() = default;
 
 void PageWindow::pageChanged(Page&)
 {
