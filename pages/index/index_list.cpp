@@ -1,10 +1,13 @@
+#include "pages/index/index_pages.h"
 #include "pages/page_factories.h"
 
 namespace veloran {
 
 PageFactories indexPages()
 {
-    return {};
+    return {
+        {50, make<Form050>},
+    };
 }
 
 } // namespace veloran

@@ -1,0 +1,64 @@
+#include "pages/index/index_pages.h"
+
+#include "pages/index/index_table.h"
+#include "ui/builders.h"
+#include "ui/chrome.h"
+
+namespace veloran {
+
+namespace {
+
+const FontSpec barFont = arial(-15, colors::white, true);
+
+// A black bar with its text centred in white: the title bar and the letter headings.
+void blackBar(Page& page, QRect box, const QString& caption)
+{
+    text(page, {.at = box.topLeft(), .caption = caption, .font = barFont, .background = colors::black,
+                .size = box.size(), .autoSize = false, .alignment = Alignment::Center});
+}
+
+void addRow(Page& page, const IndexRow& row)
+{
+    const QPoint at(indexRowLeft(row), row.top);
+    const QString caption = row.caption.toString();
+    switch (row.kind) {
+    case IndexRowKind::Heading:
+        blackBar(page, {at, QSize(275, 18)}, caption);
+        return;
+    case IndexRowKind::Glossary:
+        text(page, {.at = at, .caption = caption, .font = arial(-13), .background = colors::glossary,
+                    .hint = row.hint.toString(), .cursor = Cursor::Hand});
+        return;
+    case IndexRowKind::Topic:
+    case IndexRowKind::SubTopic:
+    case IndexRowKind::SubSubTopic: {
+        const FontSpec font = row.kind == IndexRowKind::Topic ? arial(-13, colors::windowText, true) : arial(-12);
+        Label& entry = text(page, {.at = at, .caption = caption, .font = font, .cursor = Cursor::Hand});
+        page.bindClick(entry, Action::show(row.target));
+        return;
+    }
+    }
+}
+
+} // namespace
+
+// The index: every topic of the program under its letter, each leading to its
+// page, and the terms the program explains on the way.
+Form050::Form050(Program& program)
+    : Page(50, &program)
+{
+    contentChrome(*this);
+
+    // The sign of the navigation bar's index button, and the title beside it.
+    band(*this, {11, 69, 47, 17}, colors::black);
+    text(*this, {.at = {28, 68}, .caption = QStringLiteral("Abc"), .font = arialBlack(-13, colors::white)});
+    blackBar(*this, {60, 69, 964, 17}, QStringLiteral("REJSTŘÍK"));
+
+    for (const IndexRow& row : indexRows())
+        addRow(*this, row);
+
+    text(*this, {.at = {20, 733}, .caption = QStringLiteral("* (A) - AUDIO TECHNIKA; (V) - VIDEO TECHNIKA; (F) - FYZIKA;"),
+                 .font = arial(-12)});
+}
+
+} // namespace veloran
