@@ -147,6 +147,7 @@ TEST(IndexPage, EveryEntryShowsItsPageAboveTheIndexWithoutATooltip)
         EXPECT_EQ(label->caption(), row.caption.toString());
         EXPECT_EQ(label->font->bold, row.kind == Topic);
         EXPECT_EQ(label->font->height, row.kind == Topic ? -13 : -12);
+        EXPECT_EQ(label->box.height(), row.kind == Topic ? 16 : 15);
         EXPECT_EQ(cursorAt(index.elements(), at), Cursor::Hand);
         const Element* tip = tooltipElement(index.elements(), at);
         EXPECT_TRUE(tip == nullptr || !tip->hasTooltip());
@@ -231,6 +232,8 @@ TEST(IndexPage, BarsAreBlackAndTermsGreen)
         {{318, 128}, Qt::black},   // its far end
         {{47, 136}, green},        // "ANODA"
         {{378, 152}, green},       // "KAPACITA"
+        {{376, 167}, green},       // its last row, touching "KAPALINA" below
+        {{376, 168}, green},       // the first row of "KAPALINA"
         {{706, 376}, green},       // "VODIČ"
     };
     for (const Probe& probe : probes)

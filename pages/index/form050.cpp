@@ -17,6 +17,18 @@ void blackBar(Page& page, QRect box, const QString& caption)
                 .size = box.size(), .autoSize = false, .alignment = Alignment::Center});
 }
 
+// Rows tile 16 px apart (15 px for the smaller indented ones). The substitute
+// font measures a pixel shorter than the face the page was laid out with, which
+// would leave white seams between glossary terms stacked one under another, so
+// a row keeps its measured width but takes the row's height.
+Label& rowLabel(Page& page, const TextSpec& spec, int height)
+{
+    Label& label = text(page, spec);
+    label.autoSize = false;
+    label.box.setHeight(height);
+    return label;
+}
+
 void addRow(Page& page, const IndexRow& row)
 {
     const QPoint at(indexRowLeft(row), row.top);
@@ -26,14 +38,15 @@ void addRow(Page& page, const IndexRow& row)
         blackBar(page, {at, QSize(275, 18)}, caption);
         return;
     case IndexRowKind::Glossary:
-        text(page, {.at = at, .caption = caption, .font = arial(-13), .background = colors::glossary,
-                    .hint = row.hint.toString(), .cursor = Cursor::Hand});
+        rowLabel(page, {.at = at, .caption = caption, .font = arial(-13), .background = colors::glossary,
+                        .hint = row.hint.toString(), .cursor = Cursor::Hand}, 16);
         return;
     case IndexRowKind::Topic:
     case IndexRowKind::SubTopic:
     case IndexRowKind::SubSubTopic: {
-        const FontSpec font = row.kind == IndexRowKind::Topic ? arial(-13, colors::windowText, true) : arial(-12);
-        Label& entry = text(page, {.at = at, .caption = caption, .font = font, .cursor = Cursor::Hand});
+        const bool topic = row.kind == IndexRowKind::Topic;
+        const FontSpec font = topic ? arial(-13, colors::windowText, true) : arial(-12);
+        Label& entry = rowLabel(page, {.at = at, .caption = caption, .font = font, .cursor = Cursor::Hand}, topic ? 16 : 15);
         page.bindClick(entry, Action::show(row.target));
         return;
     }
