@@ -1,6 +1,7 @@
 #include "pages/front/front_pages.h"
 
 #include "pages/front/dialog_button.h"
+#include "pages/front/front_texts.h"
 #include "ui/artwork.h"
 #include "ui/chrome.h"
 
@@ -30,10 +31,10 @@ Form000::Form000(Program& program)
     emblem(*this, {298, 116});
 
     text(*this, {.at = {581, 0}, .caption = QStringLiteral("v1.0a 030604"), .font = arial(-9)});
-    text(*this, {.at = {96, 23}, .caption = QStringLiteral("PROJEKT VELORAN\nvzdělávací programy z fyziky\na elektrotechniky"),
+    text(*this, {.at = {96, 23}, .caption = publisherHeading(),
                  .font = arial(-15, colors::windowText, true), .size = {274, 54}, .wordWrap = true});
     text(*this, {.at = {213, 164}, .caption = QStringLiteral("Multimediální vzdělávací program"), .font = arial(-15)});
-    text(*this, {.at = {68, 189}, .caption = QStringLiteral("TAVARIN VELORAN: AUDIO A VIDEO TECHNIKA"),
+    text(*this, {.at = {68, 189}, .caption = courseTitle(),
                  .font = arial(-15, colors::windowText, true), .size = {505, 36}, .autoSize = false,
                  .alignment = Alignment::Center, .wordWrap = true});
     text(*this, {.at = {257, 236}, .caption = QStringLiteral("DIPLOMOVÁ PRÁCE"), .font = arial(-13)});
