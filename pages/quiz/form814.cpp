@@ -4,9 +4,10 @@ namespace veloran {
 
 namespace {
 
+// The photo beside it starts at x = 472, so the lines stop short of it.
 constexpr QStringView leadIn = uR"(
-    \drop{D}iod existuje celá řada druhů, které se od sebe liší konstrukcí i použitím: některé proud usměrňují, jiné
-    světlo vyzařují a další na dopadající světlo reagují.
+    \drop{D}iod existuje celá řada druhů, které se od sebe
+    liší konstrukcí i použitím.
 )";
 
 const Question question{
