@@ -176,6 +176,10 @@ TEST(InfoPages, SourcesScrollByAtMost246PixelsAndNeverSideways)
     ASSERT_EQ(box->children.size(), 1u);
     EXPECT_EQ(box->children.front()->box, QRect(6, 6, 952, 772));
     EXPECT_EQ(box->maxScroll(), 246);
+    const auto* list = dynamic_cast<const TextPicture*>(static_cast<const Image&>(*box->children.front()).picture());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->baselines().size(), 44u + 4u) << "44 sources under four group headings, one line each";
+    EXPECT_TRUE(list->tags().isEmpty()) << "brackets in the list are printed, not taken for highlight tags";
     EXPECT_LE(box->children.front()->box.right(), box->box.width() - ScrollBox::barWidth)
         << "the list is as wide as the viewport beside its bar";
 }

@@ -46,10 +46,10 @@ Form002::Form002(Program& program)
     panel(*this, {20, 344, 985, 82}, technologicalLevel);
     nameBar(*this, {20, 344, 321, 16}, QStringLiteral("TECHNOLOGICKO-FYZIKÁLNÍ ROVINA "));
     levelText(*this, 363, 2,
-              QStringLiteral("vysvětluje konstrukci a činnost jednotlivých součástí, porovnává jejich přednosti a nedostatky "
-                             "a na fotografiích ukazuje jejich praktické využití"));
+              QStringLiteral("vysvětluje, jak jsou jednotlivé součásti sestrojeny a jak pracují, porovnává jejich přednosti "
+                             "a nedostatky a na fotografiích skutečných přístrojů ukazuje, kde a jak se v praxi používají"));
     levelText(*this, 398, 1,
-              QStringLiteral("zároveň zavádí pojmy a fyzikální veličiny, které vedou k třetí, fyzikální rovině"));
+              QStringLiteral("zároveň zavádí pojmy a fyzikální veličiny, které vedou ke třetí, fyzikální rovině"));
 
     panel(*this, {20, 432, 985, 47}, colors::inactiveCaptionText);
     nameBar(*this, {20, 432, 537, 16}, QStringLiteral("FYZIKÁLNÍ ROVINA "));
