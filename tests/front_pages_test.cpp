@@ -25,6 +25,36 @@ const Label* labelWithCaption(const Page& page, const QString& caption, std::opt
     return nullptr;
 }
 
+// Tooltips and pointers of the intro page's and the exit dialog's buttons: a
+// glyph without its own hint lies under its button's click area, and the
+// dialog's emblem keeps the arrow while it names the main menu.
+TEST(FrontDialogs, ButtonsShowTheirTooltipsAndPointers)
+{
+    const struct {
+        int page;
+        QPoint at;
+        const char* hint;
+        Cursor cursor;
+    } rows[] = {
+        {0, {390, 340}, "> Pokračovat", Cursor::Hand},
+        {0, {399, 372}, "> Ukončit program", Cursor::Hand},  // over the "×" glyph
+        {0, {450, 372}, "> Ukončit program", Cursor::Hand},
+        {0, {480, 405}, "> Spustit ovládání programu", Cursor::Hand},
+        {20, {260, 35}, "> Hlavní menu", Cursor::Arrow},
+        {20, {110, 150}, "> Ukončí aplikaci", Cursor::Hand},  // over the "×" glyph
+        {20, {400, 150}, "> Zpět", Cursor::Hand},
+    };
+    ProgramFixture f;
+    for (const auto& row : rows) {
+        const Page& page = f.program.page(row.page);
+        const Element* tip = tooltipElement(page.elements(), row.at);
+        ASSERT_NE(tip, nullptr);
+        EXPECT_TRUE(tip->hasTooltip()) << row.hint;
+        EXPECT_EQ(tip->hint, QString::fromUtf8(row.hint));
+        EXPECT_EQ(cursorAt(page.elements(), row.at), row.cursor) << row.hint;
+    }
+}
+
 // Clicks on both main menus: the panels with their "+" boxes and captions open
 // the branches, the connector bands outside the panels do not.
 TEST(MainMenu, PanelsOpenTheBranchesAndConnectorBandsDoNothing)
