@@ -23,7 +23,7 @@ Form105::Form105(Program& program)
     body.top = 3;
     textPicture(*this, {.box = {43, 166, 278, 328}, .style = body, .markup = uR"(
         \drop{E}lektrostatický mikrofon pracuje
-        na principu \at{100}[elektrostatického měniče].
+        na principu \at{103}[elektrostatického měniče].
         Tvoří jej dvojice kovových, vzájemně
         elektricky odizolovaných \at{159}[elektrod]: pevná
         _zadní elektroda_ a těsně před ní

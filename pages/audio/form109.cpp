@@ -21,7 +21,7 @@ Form109::Form109(Program& program)
         spojena přes _převodní můstek_ s _piezoelektrickým_
         _krystalem_. Krystal namáhaný tlakem zvukových vln
         se deformuje a na jeho protilehlých plochách vzniká
-        elektrické *napětí*, které se snímá kovovými \at{297}[elektrodami].)"});
+        elektrické *napětí*, jež se pak snímá kovovými \at{297}[elektrodami].)"});
     activeLink(*this, {.box = {404, 191, 196, 16}, .word = QStringLiteral("piezoelektrického měniče"), .target = 507});
     glossaryLabel(*this, {.box = {671, 256, 79, 16}, .word = QStringLiteral("elektrodami"),
                           .hint = QStringLiteral("> část vodiče, kterou se el. proud odvádí, nebo přivádí na rozhraní dvou prostředí")});
