@@ -205,6 +205,11 @@ TEST_F(BodyBuilders, FiguresFramesAndLevelBand)
     EXPECT_EQ(shapes()[0]->brush, colors::titleStrip);
     EXPECT_TRUE(shapes()[0]->penClear);
     EXPECT_EQ(all<Image>(Element::Kind::Image)[0]->box, QRect(11, 127, 34, 35));
+
+    page.elements().clear();
+    levelBand(page, {.left = 192, .right = 855, .y = 300, .icon = QPoint(158, 296)});
+    EXPECT_EQ(shapes()[0]->box, QRect(192, 300, 663, 17));
+    EXPECT_EQ(all<Image>(Element::Kind::Image)[0]->box.topLeft(), QPoint(158, 296));
 }
 
 } // namespace
