@@ -142,6 +142,17 @@ TEST(QuizRun, StartPageSeedsOnceBeforeItsPictures)
         EXPECT_NE(image->picture(), nullptr);
 }
 
+TEST(QuizRun, StartPageShowsNothingForAnEntryThatNamesNoQuestion)
+{
+    testing::ProgramFixture f;
+    auto& start = dynamic_cast<Form800&>(f.program.page(800));
+    start.run().setGenerator(std::make_unique<FixedDraws>(inOrder({19})));
+    f.program.show(800);
+    f.click(800, {600, 470});
+    EXPECT_EQ(f.stack(), (std::vector<int>{800, 0}));
+    EXPECT_EQ(start.run().position(), 1);
+}
+
 // Question 1 of the first run is answered and left open; the user comes back
 // to the start page through the main menu and starts again.
 TEST(QuizRun, RestartInTheMiddleLeavesOldPagesBelowUntilTheNewRunReachesThem)
