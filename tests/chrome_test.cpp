@@ -85,15 +85,26 @@ TEST(Chrome, ExitButtonOpensTheDialogAndNeLeavesTheStackAsItWas)
     }
 }
 
-TEST(Chrome, DisabledButtonsAreEngravedAndTheirGlyphsDisabledToo)
+TEST(Chrome, DisabledButtonsHaveTheirGlyphsDisabledToo)
 {
     testing::ProgramFixture f;
     const Page& questionPage = f.program.page(807);
-    int disabledGlyphs = 0;
-    for (const auto& e : questionPage.elements())
-        if (e->kind() == Element::Kind::Label && !static_cast<const Label&>(*e).caption().isEmpty() && !e->enabled)
-            ++disabledGlyphs;
-    EXPECT_EQ(disabledGlyphs, 2) << "the \"?\" and \"<\" glyphs";
+    auto glyphAt = [&](QPoint at) -> const Element* {
+        for (const auto& e : questionPage.elements())
+            if (e->kind() == Element::Kind::Label && e->box.topLeft() == at &&
+                !static_cast<const Label&>(*e).caption().isEmpty())
+                return e.get();
+        return nullptr;
+    };
+    const struct {
+        QPoint at;
+        bool enabled;
+    } glyphs[] = {{{912, 32}, false}, {{957, 31}, false}, {{801, 31}, true}, {{846, 36}, true}, {{1006, 748}, true}};
+    for (const auto& g : glyphs) {
+        const Element* glyph = glyphAt(g.at);
+        ASSERT_NE(glyph, nullptr) << g.at.x();
+        EXPECT_EQ(glyph->enabled, g.enabled) << g.at.x();
+    }
 }
 
 TEST(Chrome, ExitBoxIsWiderOnTheListedPagesOnly)

@@ -74,6 +74,7 @@ void paintArrow(QPainter& painter, const QRect& r, bool up)
 {
     painter.fillRect(r, colors::band);
     painter.setPen(colors::border);
+    painter.setBrush(Qt::NoBrush);
     painter.drawRect(r.adjusted(0, 0, -1, -1));
     const QPoint c = r.center();
     const int s = up ? -1 : 1;
