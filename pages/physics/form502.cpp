@@ -1,0 +1,85 @@
+#include "pages/physics/physics_pages.h"
+
+#include <utility>
+
+#include "pages/body/body.h"
+#include "pages/body/concept_window.h"
+
+namespace veloran {
+
+namespace {
+
+// Both columns of the connections: a bold caption over a grey-outlined box.
+void connectionBox(Page& page, QPoint captionAt, QRect box, const QString& caption)
+{
+    text(page, {.at = captionAt, .caption = caption, .font = arial(-13, colors::windowText, true)});
+    shape(page, {.box = box, .outline = colors::border});
+}
+
+} // namespace
+
+// Coils: construction, inductance, series and parallel connection.
+Form502::Form502(Program& program)
+    : Page(502, &program)
+{
+    conceptChrome(*this);
+    connectorDown(*this, {11, 48}, 168);
+    conceptPath(*this, {.caption = QStringLiteral("CÍVKY"), .subtitle = QStringLiteral("> INDUKTOR")});
+
+    textPicture(*this, {.box = {40, 80, 604, 69}, .markup = uR"(
+        \drop{C}ívka je dvojpólová součástka tvořená závity z izolovaného \at{417}[vodiče],
+        které jsou navinuty do spirály (obr. 2) nebo v jedné či více vrstvách (obr. 1).
+        Závity jsou samonosné, nebo jsou navinuty na kostře z \at{349}[izolantu], do níž lze
+        vložit feromagnetické jádro; tak lze dosáhnout indukčnosti desítek až stovek mH.)"});
+    glossaryLabel(*this, {.box = {456, 81, 47, 16}, .word = QStringLiteral("vodiče"),
+                          .hint = QStringLiteral("> látka, umožňující díky nosičům volného náboje vedení el. proudu (např. kovy)")});
+    glossaryLabel(*this, {.box = {388, 113, 55, 16}, .word = QStringLiteral("izolantu"),
+                          .hint = QStringLiteral("> látka s vysokým měrným odporem, která nevede el. proud (např. guma, sklo, umělá hmota)")});
+
+    loadedImage(*this, {20, 168, 271, 183}, QStringLiteral("data\\fyzika015.bmp"));
+    loadedImage(*this, {654, 48, 200, 197}, QStringLiteral("data\\fyzika016.jpg"));
+    figureCaption(*this, {611, 207}, QStringLiteral("Obr. 1"));
+    captionLine(*this, {461, 223}, QStringLiteral("Cívky navinuté na kostře s jádrem"));
+    arrowIcon(*this, {655, 208}, artwork::Direction::Right);
+    loadedImage(*this, {360, 176, 75, 30}, QStringLiteral("data\\fyzika018.bmp"));
+    symbolHighlight(*this, {355, 171, 85, 40});
+
+    sectionBar(*this, {312, 254}, QStringLiteral("CHARAKTERISTICKÉ VLASTNOSTI"), 542);
+    propertyBox(*this, {.box = {312, 286, 542, 108}, .caption = QStringLiteral("INDUKČNOST L"),
+                        .markup = uR"(
+        \drop{Z}ákladní a nejdůležitější vlastností každé cívky je \at{340}[indukčnost] _L_.
+        Jednotkou indukčnosti je henry (H). Závisí na počtu závitů
+        a na jejich uspořádání (tvaru a rozměrech cívky) a zvětší ji feromagnetické
+        jádro. Indukčnost je dána podílem magnetického toku cívky a proudu,
+        který prochází jejími vývody: \at{250}_L_ = \frac{Φ}{_I_})",
+                        .textBox = QRect(321, 294, 526, 94)});
+    glossaryLabel(*this, {.box = {661, 295, 73, 16}, .word = QStringLiteral("indukčnost"),
+                          .hint = QStringLiteral("> charakteristika vodiče (cívky) z hlediska vlastní indukce")});
+
+    line(*this, {853, 254, 1, 140}, colors::black);
+
+    sectionBar(*this, {20, 378}, QStringLiteral("SPOJOVÁNÍ CÍVEK"), 292);
+    connectionBox(*this, {20, 398}, {20, 410, 293, 200}, QStringLiteral("SÉRIOVÉ"));
+    connectionBox(*this, {308, 398}, {312, 410, 305, 200}, QStringLiteral("PARALELNÍ"));
+    loadedImage(*this, {30, 445, 273, 110}, QStringLiteral("data\\fyzika019.bmp"));
+    loadedImage(*this, {328, 418, 273, 137}, QStringLiteral("data\\fyzika020.bmp"));
+
+    textPicture(*this, {.box = {99, 571, 160, 20}, .markup = uR"(
+        _L_ = _L_\sub{1} + _L_\sub{2} + … + _L_\sub{n})"});
+    // The sum of reciprocals: numerators, operators and denominators on
+    // overlapping lines, the bars drawn as lines between them.
+    TextStyle stacked;
+    stacked.lineHeight = 11;
+    textPicture(*this, {.box = {391, 563, 160, 44}, .style = stacked, .markup = uR"(
+        \at{5}1\at{34}1\at{66}1\at{125}1
+        \at{17}=\at{48}+\at{80}+ … +
+        \at{3}_L_\at{30}_L_\sub{1}\at{62}_L_\sub{2}\at{121}_L_\sub{n})"});
+    const std::pair<int, int> bars[] = {{394, 11}, {421, 15}, {453, 15}, {512, 15}};
+    for (const auto& [x, width] : bars)
+        line(*this, {x, 583, width, 1}, colors::black);
+
+    loadedImage(*this, {616, 410, 238, 200}, QStringLiteral("data\\fyzika021.jpg"));
+    captionOverPhoto(*this, {641, 590}, QStringLiteral("Obr. 2 Spirálovitá cívka"));
+}
+
+} // namespace veloran

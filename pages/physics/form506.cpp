@@ -1,0 +1,47 @@
+#include "pages/physics/physics_pages.h"
+
+#include "pages/body/body.h"
+#include "pages/body/concept_window.h"
+#include "pages/physics/transducer_head.h"
+
+namespace veloran {
+
+// The electrostatic transducer: a capacitor with one moving plate.
+Form506::Form506(Program& program)
+    : Page(506, &program)
+{
+    transducerHead(*this, QStringLiteral("ELEKTROSTATICKÉ"), 71);
+    conceptPanel(*this, {.top = 80, .bandY = 71});
+
+    textPicture(*this, {.box = {32, 104, 516, 192}, .markup = uR"(
+        \drop{P}ři příjmu zvuku se využívá toho, že se napětí
+        na stále nabitém \at{142}[kondenzátoru] mění se změnou \at{357}[kapacity].
+        Jedna elektroda je pevná, druhou tvoří pohyblivá
+        membrána, kterou akustický tlak posune o výchylku _y_,
+        a tím se změní kapacita. Časová konstanta _RC_ obvodu
+        je mnohem delší než perioda zvuku, takže náboj nestačí
+        změny sledovat a zůstává téměř stálý. Se změnou kapacity
+        se proto mění elektrické napětí mezi \at{250}[elektrodami]. Pro _y_ ≪ _d_ platí:
+        \at{180}_u_ = \frac{_U_\sub{0} · _y_}{_d_}
+        kde _U_\sub{0} je stejnosměrné polarizační napětí.)"});
+    activeLink(*this, {.box = {173, 122, 92, 16}, .word = QStringLiteral("kondenzátoru"), .action = Action::pressSwitch(520)});
+    glossaryLabel(*this, {.box = {388, 122, 58, 16}, .word = QStringLiteral("kapacity"),
+                          .hint = QStringLiteral("> schopnost akumulovat elektrický náboj")});
+    glossaryLabel(*this, {.box = {281, 219, 80, 16}, .word = QStringLiteral("elektrodami"),
+                          .hint = QStringLiteral("> část vodiče, kterou se el. proud odvádí, nebo přivádí na rozhraní dvou prostředí")});
+
+    loadedImage(*this, {568, 96, 272, 314}, QStringLiteral("data\\fyzika010.bmp"));
+    figureCaption(*this, {517, 327}, QStringLiteral("Obr. 1"));
+    captionLine(*this, {381, 343}, QStringLiteral("Elektrostatický měnič - přijímač"));
+    loadedImage(*this, {32, 320, 210, 267}, QStringLiteral("data\\fyzika011.bmp"));
+    figureCaption(*this, {288, 419}, QStringLiteral("Obr. 2"));
+    captionLine(*this, {288, 435}, QStringLiteral("Elektrostatický měnič - vysílač"));
+
+    textPicture(*this, {.box = {264, 480, 564, 94}, .markup = uR"(
+        \drop{P}ři vysílání zvuku se využívá elektrostatické síly, kterou
+        na sebe působí elektrody kondenzátoru o kapacitě _C_. Je-li
+        signálové napětí _u_ ≪ _U_\sub{0}, má proměnná složka síly směr daný polaritou
+        napětí _u_ a velikost \at{330}_F_ = \frac{_U_\sub{0} · _C_ · _u_}{_d_})"});
+}
+
+} // namespace veloran
