@@ -196,9 +196,10 @@ TEST(Physics, LevelBandsStraddleTheirPanels)
         int page;
         int top;  // of the panel frame; 0: no band
         int bandY;
+        int bottom = 610;
     } windows[] = {
         {501, 366, 359}, {502, 0, 0}, {503, 0, 0}, {504, 136, 127},
-        {505, 88, 80},   {506, 80, 71}, {507, 120, 111}, {508, 288, 279},
+        {505, 88, 80},   {506, 80, 71}, {507, 120, 111}, {508, 288, 279, 407},
     };
     testing::ProgramFixture f;
     for (const auto& w : windows) {
@@ -212,7 +213,7 @@ TEST(Physics, LevelBandsStraddleTheirPanels)
                 ++bands;
                 EXPECT_EQ(s.box, QRect(40, w.bandY, 815, 17));
             }
-            if (s.box == QRect(20, w.top, 834, 610 - w.top))
+            if (s.box == QRect(20, w.top, 834, w.bottom - w.top))
                 ++frames;
         }
         EXPECT_EQ(bands, w.top ? 1 : 0);

@@ -23,7 +23,7 @@ void conceptPath(Page& page, const ConceptPathSpec& spec)
 
 void conceptPanel(Page& page, const ConceptPanelSpec& spec)
 {
-    mainPanelFrame(page, {spec.left, spec.top, 854 - spec.left, 610 - spec.top});
+    mainPanelFrame(page, {spec.left, spec.top, 854 - spec.left, spec.bottom - spec.top});
     levelBand(page, {.left = spec.bandLeft, .right = 855, .y = spec.bandY, .icon = {spec.iconX, spec.bandY - 4}});
 }
 

@@ -23,10 +23,11 @@ struct ConceptPathSpec {
 void conceptPath(Page& page, const ConceptPathSpec& spec);
 
 // The main panel of a concept window with the level band straddling its top
-// edge and the gear icon just above the band's left end. The panel always
-// reaches x = 854 and y = 610, the band x = 855.
+// edge and the gear icon just above the band's left end. The panel reaches
+// x = 854 and, unless it encloses only a short text, y = 610; the band x = 855.
 struct ConceptPanelSpec {
     int top = 0;
+    int bottom = 610;
     int bandY = 0;
     int left = 20;
     int bandLeft = 40;

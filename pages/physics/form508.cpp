@@ -18,11 +18,12 @@ Form508::Form508(Program& program)
     glossaryLabel(*this, {.box = {346, 164, 118, 16}, .word = QStringLiteral("magnetickém poli"),
                           .hint = QStringLiteral("> prostor, v němž působí magnetické síly")});
 
-    conceptPanel(*this, {.top = 288, .bandY = 279});
+    conceptPanel(*this, {.top = 288, .bottom = 407, .bandY = 279});
 
     textPicture(*this, {.box = {31, 307, 812, 85}, .markup = uR"(
         \drop{P}ři příjmu zvuku akustický tlak deformuje feromagnetické jádro měniče. Deformace mění jeho magnetické vlastnosti,
         mění se magnetický tok procházející vinutím a ve vinutí se indukuje elektrické napětí.
+
         \drop{P}ři vysílání zvuku protéká budicím vinutím proud signálu. Jeho magnetické pole deformuje feromagnetický materiál,
         který svými kmity vytváří zvuk (nejčastěji ultrazvuk).)"});
 }
