@@ -15,7 +15,7 @@ Form501::Form501(Program& program)
 
     textPicture(*this, {.box = {40, 80, 564, 84}, .markup = uR"(
         \drop{P}ojmem kapalný krystal označujeme přechodnou oblast mezi pevnou látkou
-        a kapalinou, ve které mají látky vlastnosti \at{285}[pevných látek] a zároveň
+        a kapalinou, v níž mají látky i vlastnosti \at{285}[pevných látek] a zároveň
         také vlastnosti \at{96}[kapaliny]. Stav kapalného krystalu se vyskytuje jen v určitém
         rozmezí teplot, a to hlavně u složitých organických látek s velkými tyčinkovitými
         molekulami, které mohou zaujímat různá uspořádání.)"});
