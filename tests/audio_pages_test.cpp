@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/program_fixture.h"
+#include "support/text_fit.h"
 #include "ui/hit_test.h"
 #include "ui/text_picture.h"
 
@@ -195,20 +196,11 @@ TEST(AudioPages, PicturesLoadInTheirOrder)
 TEST(AudioPages, TextPicturesFitTheirPlaces)
 {
     testing::ProgramFixture f;
-    int count = 0;
+    testing::TextFit fit;
     for (int number = 101; number <= 109; ++number)
-        for (const auto& element : f.program.page(number).elements()) {
-            const auto* image = element->kind() == Element::Kind::Image ? static_cast<const Image*>(element.get()) : nullptr;
-            const auto* text = image ? dynamic_cast<const TextPicture*>(image->picture()) : nullptr;
-            if (!text)
-                continue;
-            ++count;
-            const QRect ink = text->vector().inkBox(0, text->vector().records().size());
-            EXPECT_TRUE(QRect(QPoint(-1, -1), image->box.size() + QSize(2, 2)).contains(ink))
-                << "Form" << number << " text at " << image->box.x() << "," << image->box.y() << ": ink "
-                << ink.x() << "," << ink.y() << " " << ink.width() << " x " << ink.height();
-        }
-    EXPECT_EQ(count, 3 + 7 + 2 + 2 + 1 + 1 + 1 + 1 + 2);
+        testing::checkTextPicturesFit(f.program.page(number), fit);
+    EXPECT_EQ(fit.overflows, std::vector<std::string>{});
+    EXPECT_EQ(fit.textPictures, 3 + 7 + 2 + 2 + 1 + 1 + 1 + 1 + 2);
 }
 
 // Without its pictures a page still works: the images stay empty, the links act.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/program_fixture.h"
+#include "support/text_fit.h"
 #include "ui/colors.h"
 #include "ui/hit_test.h"
 #include "ui/text_picture.h"
@@ -264,20 +265,11 @@ TEST(Physics, PicturesLoadInOrderIntoTheirPlaces)
 TEST(Physics, TextPicturesFitTheirPlaces)
 {
     testing::ProgramFixture f;
-    int count = 0;
+    testing::TextFit fit;
     for (int number = 501; number <= 508; ++number)
-        for (const auto& element : f.program.page(number).elements()) {
-            const auto* image = element->kind() == Element::Kind::Image ? static_cast<const Image*>(element.get()) : nullptr;
-            const auto* text = image ? dynamic_cast<const TextPicture*>(image->picture()) : nullptr;
-            if (!text)
-                continue;
-            ++count;
-            const QRect ink = text->vector().inkBox(0, text->vector().records().size());
-            EXPECT_TRUE(QRect(QPoint(-1, -1), image->box.size() + QSize(2, 2)).contains(ink))
-                << "Form" << number << " text at " << image->box.x() << "," << image->box.y() << ": ink "
-                << ink.x() << "," << ink.y() << " " << ink.width() << " x " << ink.height();
-        }
-    EXPECT_EQ(count, 4 + 4 + 1 + 3 + 2 + 2 + 3 + 2);
+        testing::checkTextPicturesFit(f.program.page(number), fit);
+    EXPECT_EQ(fit.overflows, std::vector<std::string>{});
+    EXPECT_EQ(fit.textPictures, 4 + 4 + 1 + 3 + 2 + 2 + 3 + 2);
 }
 
 // Without its pictures a window still opens, switches and closes.
