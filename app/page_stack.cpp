@@ -17,11 +17,6 @@ QPoint centred(QSize area, QSize window)
 
 } // namespace
 
-bool PageStack::isShown(const Page& page) const
-{
-    return std::find(stack_.begin(), stack_.end(), &page) != stack_.end();
-}
-
 void PageStack::show(Page& page)
 {
     if (!page.shown) {

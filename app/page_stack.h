@@ -33,7 +33,6 @@ public:
     Page* focused() const { return focused_; }
     Page* modal() const { return modal_; }
     bool quitRequested() const { return quitRequested_; }
-    bool isShown(const Page& page) const;
 
 private:
     void raise(Page& page);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/program_fixture.h"
+#include "support/picture_load_check.h"
 #include "support/text_fit.h"
 #include "ui/hit_test.h"
 #include "ui/text_picture.h"
@@ -148,7 +149,7 @@ TEST(AudioPages, PicturesLoadInTheirOrder)
 {
     const struct {
         int page;
-        std::vector<std::pair<QString, QRect>> loads;
+        testing::ExpectedLoads loads;
     } pages[] = {
         {101, {{"audio003.jpg", {694, 448, 300, 200}}, {"audio001.jpg", {794, 104, 200, 300}},
                {"audio002.jpg", {44, 256, 300, 214}}}},
@@ -173,22 +174,8 @@ TEST(AudioPages, PicturesLoadInTheirOrder)
                {"audio041.jpg", {806, 138, 191, 174}}}},
     };
     testing::ProgramFixture f;
-    for (const auto& expected : pages) {
-        SCOPED_TRACE(expected.page);
-        const Page& page = f.program.page(expected.page);
-        ASSERT_EQ(page.loads().size(), expected.loads.size());
-        for (std::size_t i = 0; i < expected.loads.size(); ++i) {
-            const PictureLoad& load = page.loads()[i];
-            EXPECT_EQ(load.path, QStringLiteral("data\\") + expected.loads[i].first);
-            const Image* image = page.imageNamed(load.image);
-            ASSERT_NE(image, nullptr);
-            // Images that size themselves may have taken their picture's size.
-            EXPECT_EQ(image->box.topLeft(), expected.loads[i].second.topLeft());
-            if (!image->autoSize)
-                EXPECT_EQ(image->box, expected.loads[i].second);
-            EXPECT_NE(image->picture(), nullptr) << load.path.toStdString();
-        }
-    }
+    for (const auto& expected : pages)
+        testing::expectPictureLoads(f.program.page(expected.page), expected.loads);
 }
 
 // The texts are set to fit the places they are given: nothing is cut off

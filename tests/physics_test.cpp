@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/program_fixture.h"
+#include "support/picture_load_check.h"
 #include "support/text_fit.h"
 #include "ui/colors.h"
 #include "ui/hit_test.h"
@@ -227,7 +228,7 @@ TEST(Physics, PicturesLoadInOrderIntoTheirPlaces)
 {
     const struct {
         int page;
-        std::vector<std::pair<QString, QRect>> loads;
+        testing::ExpectedLoads loads;
     } pages[] = {
         {501, {{"fyzika001.jpg", {621, 40, 233, 167}}, {"fyzika002.bmp", {390, 224, 187, 85}},
                {"fyzika003.bmp", {606, 224, 187, 85}}, {"fyzika004.bmp", {349, 383, 233, 216}},
@@ -245,18 +246,11 @@ TEST(Physics, PicturesLoadInOrderIntoTheirPlaces)
     };
     testing::ProgramFixture f;
     for (const auto& expected : pages) {
-        SCOPED_TRACE(expected.page);
         const Page& page = f.program.page(expected.page);
-        ASSERT_EQ(page.loads().size(), expected.loads.size());
-        for (std::size_t i = 0; i < expected.loads.size(); ++i) {
-            const PictureLoad& load = page.loads()[i];
-            EXPECT_EQ(load.path, QStringLiteral("data\\") + expected.loads[i].first);
-            const Image* image = page.imageNamed(load.image);
-            ASSERT_NE(image, nullptr);
-            EXPECT_FALSE(image->autoSize);
-            EXPECT_EQ(image->box, expected.loads[i].second);
-            EXPECT_NE(image->picture(), nullptr) << load.path.toStdString();
-        }
+        testing::expectPictureLoads(page, expected.loads);
+        for (const PictureLoad& load : page.loads())
+            if (const Image* image = page.imageNamed(load.image))
+                EXPECT_FALSE(image->autoSize) << load.path.toStdString();
     }
 }
 

@@ -22,7 +22,6 @@ public:
     void release(Page& page, QPoint point, MouseButton button);
     void move(Page& page, QPoint point);
 
-    bool capturing() const { return captured_ != nullptr || dragBox_ != nullptr; }
     void releaseCapture();
 
 private:
