@@ -59,6 +59,13 @@ struct Header {
 // Throws UserError: "Bitmap image is not valid" or "Stream read error".
 Header readHeader(QByteArrayView file);
 
+// Bytes per stored row of uncompressed pixels, padded to four.
+qint64 rowStride(const Header& header);
+
+// Throws "Stream read error" unless a file of `fileSize` bytes holds every
+// uncompressed pixel row the header announces.
+void requirePixelRows(const Header& header, qint64 fileSize);
+
 // Expands RLE8 or RLE4 data; whatever the escapes skip keeps palette entry 0.
 QImage decodeRle(const Header& header, QByteArrayView data);
 

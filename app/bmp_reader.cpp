@@ -50,9 +50,8 @@ void convertRow(const Header& header, const uchar* source, QRgb* target)
 
 QImage decodeUncompressed(const Header& header, QByteArrayView file)
 {
-    const qint64 stride = (qint64(header.width) * header.bitCount + 31) / 32 * 4;
-    if (header.pixelOffset > file.size() || stride * header.height > file.size() - header.pixelOffset)
-        bmp::throwStreamReadError();
+    bmp::requirePixelRows(header, file.size());
+    const qint64 stride = bmp::rowStride(header);
 
     QImage image(header.width, header.height, QImage::Format_RGB32);
     if (image.isNull())
@@ -66,6 +65,21 @@ QImage decodeUncompressed(const Header& header, QByteArrayView file)
 }
 
 } // namespace
+
+namespace bmp {
+
+qint64 rowStride(const Header& header)
+{
+    return (qint64(header.width) * header.bitCount + 31) / 32 * 4;
+}
+
+void requirePixelRows(const Header& header, qint64 fileSize)
+{
+    if (header.pixelOffset > fileSize || rowStride(header) * header.height > fileSize - header.pixelOffset)
+        throwStreamReadError();
+}
+
+} // namespace bmp
 
 QImage readBmp(QByteArrayView bytes)
 {

@@ -1,38 +1,31 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
 
 #include <memory>
-#include <optional>
 
+#include "app/deferred_picture.h"
 #include "app/jpeg_decoder.h"
-#include "ui/picture.h"
+
+class QFile;
 
 namespace veloran {
 
-// A JPEG file kept compressed until it is first drawn; only its header is read
-// when it is loaded. The decoded pixels are kept and the file's bytes dropped.
-class JpegPicture : public Picture {
+// A JPEG picture: its header is read when it is loaded, its pixels are decoded
+// when it is first drawn. It draws whatever the decoder made of the file: all
+// of it for a file cut short (the decoder pads the missing part with grey),
+// the rows before a fatal error, or nothing.
+class JpegPicture : public DeferredPicture {
 public:
-    // Throws UserError "JPEG error #%d" when the header is damaged.
-    static std::shared_ptr<const JpegPicture> fromBytes(QByteArray bytes);
+    // Both throw UserError "JPEG error #%d" when the header is damaged.
+    static std::shared_ptr<const JpegPicture> load(QFile& file);       // an open, non-empty file
+    static std::shared_ptr<const JpegPicture> fromBytes(QByteArray bytes);  // kept until drawn
 
-    QSize size() const override { return header_.size; }
     JpegColors colors() const { return header_.colors; }
 
-    // Draws whatever the decoder made of the file: all of it for a file cut
-    // short (the decoder pads the missing part with grey), the rows before a
-    // fatal error, or nothing. Drawing never throws and never decodes twice.
-    void draw(QPainter& painter, QPoint topLeft) const override;
+    JpegPicture(JpegHeader header, Source source) : DeferredPicture(header.size, std::move(source), decodeJpeg), header_(header) {}
 
 private:
-    JpegPicture(QByteArray bytes, JpegHeader header) : bytes_(std::move(bytes)), header_(header) {}
-
-    const QImage& decoded() const;
-
-    mutable QByteArray bytes_;
-    mutable std::optional<QImage> decoded_;
     JpegHeader header_;
 };
 

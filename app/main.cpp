@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    veloran::fonts::useBundledFonts();
     QApplication application(argc, argv);
     veloran::fonts::load();
 

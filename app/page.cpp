@@ -5,6 +5,7 @@
 #include "ui/label_layout.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace veloran {
 
@@ -34,6 +35,19 @@ Element* findIn(const ElementList& list, const QString& name)
     return nullptr;
 }
 
+void layOutAll(const ElementList& list, const FontSpec& pageFont)
+{
+    for (const auto& element : list) {
+        if (element->kind() == Element::Kind::Label) {
+            auto& label = static_cast<Label&>(*element);
+            if (!label.laidOut)
+                layoutLabel(label, pageFont);
+        } else if (element->kind() == Element::Kind::ScrollBox) {
+            layOutAll(static_cast<ScrollBox&>(*element).children, pageFont);
+        }
+    }
+}
+
 } // namespace
 
 Page::Page(int number, Program* program)
@@ -52,7 +66,21 @@ QString Page::name() const
 
 Element* Page::find(const QString& name) const
 {
+    layOut();
     return findIn(elements_, name);
+}
+
+void Page::layOut() const
+{
+    if (std::exchange(unmeasured_, false))
+        layOutAll(elements_, font);
+}
+
+Label& Page::measured(Label& label) const
+{
+    if (!label.laidOut)
+        layoutLabel(label, font);
+    return label;
 }
 
 Label* Page::labelNamed(const QString& name) const
@@ -72,13 +100,14 @@ void Page::adopt(Element& element)
     if (element.name.isEmpty()) {
         int& counter = nameCounters_[element.kind()];
         do {
-            element.name = QStringLiteral("%1%2").arg(QLatin1String(kindPrefix(element.kind()))).arg(++counter);
-        } while (find(element.name));
-    } else if (find(element.name)) {
+            element.name = QLatin1String(kindPrefix(element.kind())) + QString::number(++counter);
+        } while (names_.contains(element.name));
+    } else if (names_.contains(element.name)) {
         throw std::logic_error("duplicate element name " + element.name.toStdString() + " on " + name().toStdString());
     }
+    names_.insert(element.name);
     if (element.kind() == Element::Kind::Label)
-        layoutLabel(static_cast<Label&>(element), font);
+        unmeasured_ = true;
 }
 
 void Page::bind(QString& slot, Element& element, const Action& action, QString handlerName, const char* event)
@@ -115,7 +144,9 @@ bool Page::hasOnCreate() const
 void Page::onCreate()
 {
     for (const PictureLoad& load : loads_) {
-        Image* target = imageNamed(load.image);
+        // Looked up without measuring: loading needs no label's size.
+        Element* found = findIn(elements_, load.image);
+        auto* target = found && found->kind() == Element::Kind::Image ? static_cast<Image*>(found) : nullptr;
         if (!target)
             throw std::logic_error("picture load into unknown image " + load.image.toStdString());
         assignPicture(*target, program_->loadPicture(load.path));

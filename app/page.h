@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSet>
 #include <QString>
 
 #include <map>
@@ -50,8 +51,13 @@ public:
     Program& program() const { return *program_; }
 
     // --- description ---
-    ElementList& elements() { return elements_; }
-    const ElementList& elements() const { return elements_; }
+    // Labels are measured when the page is first looked into (drawn, hit,
+    // searched), not when they are added: building a page that is never
+    // opened measures no text.
+    ElementList& elements() { layOut(); return elements_; }
+    const ElementList& elements() const { layOut(); return elements_; }
+    // Measures a label now, for a builder that places other elements by its size.
+    Label& measured(Label& label) const;
     Element* find(const QString& name) const;
     Label* labelNamed(const QString& name) const;
     Image* imageNamed(const QString& name) const;
@@ -109,6 +115,7 @@ public:
 
 private:
     void adopt(Element& element);
+    void layOut() const;
     void bind(QString& slot, Element& element, const Action& action, QString handlerName, const char* event);
 
     int number_;
@@ -118,6 +125,8 @@ private:
     std::map<QString, Action> handlers_;
     std::vector<PictureLoad> loads_;
     std::map<Element::Kind, int> nameCounters_;
+    QSet<QString> names_;
+    mutable bool unmeasured_ = false;  // some label still waits for layOut()
 };
 
 } // namespace veloran

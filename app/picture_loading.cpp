@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/bmp_header.h"
 #include "app/bmp_reader.h"
+#include "app/deferred_picture.h"
 #include "app/errors.h"
 #include "app/jpeg_picture.h"
 #include "app/raster_picture.h"
@@ -28,18 +30,29 @@ PictureFormat formatOf(const QString& extension)
     return PictureFormat::unknown;
 }
 
-QByteArray readWholeFile(const QString& writtenPath, const QString& fileSystemPath)
+// A bitmap is checked at load: headers, and a file long enough for the pixel
+// rows they announce. Run-length data has no fixed length, so only decoding
+// it tells whether it is sound: such a file is decoded at once.
+std::shared_ptr<const Picture> loadBitmap(QFile& file)
 {
-    QFile file(fileSystemPath);
-    if (QFileInfo(fileSystemPath).isDir() || !file.open(QIODevice::ReadOnly))
-        throw UserError(QStringLiteral("Cannot open file %1").arg(writtenPath));
-    QByteArray bytes = file.readAll();
+    const bmp::Header header = parseHeaders(file, bmp::readHeader);
+    if (header.compression == bmp::Compression::rle8 || header.compression == bmp::Compression::rle4) {
+        file.seek(0);
+        return std::make_shared<RasterPicture>(readBmp(readFromFile(file)));
+    }
+    bmp::requirePixelRows(header, file.size());
+    return std::make_shared<DeferredPicture>(QSize(header.width, header.height), fileSource(file.fileName()), readBmp);
+}
+
+} // namespace
+
+QByteArray readFromFile(QFile& file, qint64 maximum)
+{
+    QByteArray bytes = maximum < 0 ? file.readAll() : file.read(maximum);
     if (file.error() != QFileDevice::NoError)
         throw UserError(QStringLiteral("Stream read error"));
     return bytes;
 }
-
-} // namespace
 
 std::shared_ptr<const Picture> loadPictureFile(const QString& writtenPath, const QString& fileSystemPath)
 {
@@ -51,15 +64,17 @@ std::shared_ptr<const Picture> loadPictureFile(const QString& writtenPath, const
     if (format == PictureFormat::unknown)
         throw UserError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
 
-    QByteArray bytes = readWholeFile(writtenPath, fileSystemPath);
-    if (bytes.isEmpty())
+    QFile file(fileSystemPath);
+    if (QFileInfo(fileSystemPath).isDir() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw UserError(QStringLiteral("Cannot open file %1").arg(writtenPath));
+    if (file.size() == 0)
         return std::make_shared<RasterPicture>(QImage());
 
     switch (format) {
     case PictureFormat::bitmap:
-        return std::make_shared<RasterPicture>(readBmp(bytes));
+        return loadBitmap(file);
     case PictureFormat::jpeg:
-        return JpegPicture::fromBytes(std::move(bytes));
+        return JpegPicture::load(file);
     case PictureFormat::metafile:
     case PictureFormat::icon:
     case PictureFormat::unknown:

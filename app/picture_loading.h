@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+class QFile;
 
 #include <memory>
 
@@ -15,5 +18,9 @@ namespace veloran {
 // "Bitmap image is not valid", "Stream read error",
 // "Unknown picture file extension (.%s)"). An empty file gives an empty picture.
 std::shared_ptr<const Picture> loadPictureFile(const QString& writtenPath, const QString& fileSystemPath);
+
+// Up to `maximum` bytes (all, when negative) from the file's position on;
+// throws UserError "Stream read error" when reading fails.
+QByteArray readFromFile(QFile& file, qint64 maximum = -1);
 
 } // namespace veloran

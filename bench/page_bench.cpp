@@ -30,6 +30,7 @@ double medianOf(std::vector<double> values)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    veloran::fonts::useBundledFonts();
     QApplication application(argc, argv);
     veloran::fonts::load();
     SilentPlatform platform;

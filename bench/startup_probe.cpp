@@ -1,9 +1,11 @@
 // Starts the program as main() does and reports the time from process start
 // until the intro page has been painted, then ends.
 #include <QApplication>
-#include <QTimer>
+#include <QEvent>
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 #include "app/errors.h"
 #include "app/program.h"
@@ -12,8 +14,33 @@
 #include "ui/page_window.h"
 #include "ui/qt_platform.h"
 
+namespace {
+
+// Lets the watched window paint, then reports, once.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(std::function<void()> report) : report_(std::move(report)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !report_)
+            return false;
+        watched->removeEventFilter(this);
+        watched->event(event);  // QObject::event is public; this paints
+        std::exchange(report_, nullptr)();
+        return true;
+    }
+
+private:
+    std::function<void()> report_;
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    veloran::fonts::useBundledFonts();
     QApplication application(argc, argv);
     veloran::fonts::load();
     veloran::QtPlatform platform;
@@ -22,13 +49,13 @@ int main(int argc, char** argv)
     platform.attach(program);
     program.build();
     program.start();
-    veloran::PageWindow* intro = platform.window(program.page(0));
-    // The first paint of the intro page's window happens in the first pass of the loop.
-    QTimer::singleShot(0, [&] {
-        intro->repaint();
+    // The intro page counts as painted once its window has handled its first
+    // paint event, which comes when the window system exposes it.
+    FirstPaint firstPaint([&] {
         std::printf("veloran first-paint-ms %.1f peak-kb %ld\n", millisecondsSinceProcessStart(), peakMemoryKilobytes());
         program.close(program.page(0));
     });
+    platform.window(program.page(0))->installEventFilter(&firstPaint);
     platform.runEventsUntil([&] { return program.stack().quitRequested(); });
     return 0;
 }

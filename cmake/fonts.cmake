@@ -20,5 +20,11 @@ foreach(font ${VELORAN_FONT_FILES})
     DEPENDS ${font})
   list(APPEND VELORAN_FONT_OUTPUTS ${CMAKE_BINARY_DIR}/fonts/${name})
 endforeach()
+# The font configuration that makes these files the only fonts the program sees.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts/fonts.conf
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fonts
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/cmake/fonts.conf ${CMAKE_BINARY_DIR}/fonts/fonts.conf
+  DEPENDS ${CMAKE_SOURCE_DIR}/cmake/fonts.conf)
+list(APPEND VELORAN_FONT_OUTPUTS ${CMAKE_BINARY_DIR}/fonts/fonts.conf)
 add_custom_target(veloran_fonts ALL DEPENDS ${VELORAN_FONT_OUTPUTS})
 

@@ -64,12 +64,14 @@ TEST_F(BodyBuilders, TopicButtonDefaultsFollowTheCaptionAndSubtitle)
         EXPECT_EQ(box->pen, colors::border);
         const Label* caption = captioned(spec.caption);
         ASSERT_NE(caption, nullptr);
-        if (spec.side == CaptionSide::Right)
+        if (spec.side == CaptionSide::Right) {
             EXPECT_EQ(caption->box.left(), spec.box.x() + 25);
-        else
+        } else {
             EXPECT_EQ(caption->box.right() + 1, spec.box.x() - 7);
-        if (!spec.subtitle.isEmpty())
+        }
+        if (!spec.subtitle.isEmpty()) {
             EXPECT_EQ(captioned(spec.subtitle)->box.top(), caption->box.top() + 19);
+        }
 
         ASSERT_EQ(clickAreas().size(), 1u);
         const Label* area = clickAreas().front();

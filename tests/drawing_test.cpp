@@ -108,11 +108,11 @@ class LabelDrawing : public ::testing::Test {
 protected:
     LabelDrawing() : page(104, nullptr) {}
 
-    QImage render(const Label& label, QColor ground)
+    QImage render(Label& label, QColor ground)
     {
         QImage image = canvas({80, 30}, ground);
         QPainter painter(&image);
-        paintLabel(painter, label, page.font, page.color);
+        paintLabel(painter, page.measured(label), page.font, page.color);
         return image;
     }
 
@@ -151,8 +151,8 @@ TEST_F(LabelDrawing, OpaqueLabelFillsItsBoxTransparentOneDoesNot)
 
 TEST_F(LabelDrawing, AutoSizeMeasuresTheTextAndRightAlignedLabelsGrowToTheLeft)
 {
-    Label& right = text(page, {.at = {200, 10}, .caption = QStringLiteral("ab"), .font = arial(-15),
-                               .size = {40, 17}, .alignment = Alignment::Right});
+    Label& right = page.measured(text(page, {.at = {200, 10}, .caption = QStringLiteral("ab"), .font = arial(-15),
+                                             .size = {40, 17}, .alignment = Alignment::Right}));
     const int rightEdge = 200 + 40;
     // Auto-size measured the caption, keeping the right edge of the stored box.
     EXPECT_EQ(right.box.x() + right.box.width(), rightEdge);
@@ -161,8 +161,30 @@ TEST_F(LabelDrawing, AutoSizeMeasuresTheTextAndRightAlignedLabelsGrowToTheLeft)
     EXPECT_GT(right.box.width(), narrow);
     EXPECT_EQ(right.box.x() + right.box.width(), rightEdge);
 
-    Label& empty = text(page, {.at = {0, 0}, .caption = QString(), .font = arial(-15)});
+    Label& empty = page.measured(text(page, {.at = {0, 0}, .caption = QString(), .font = arial(-15)}));
     EXPECT_GT(empty.box.width(), 0) << "an empty caption is measured as one space";
+    EXPECT_LT(empty.box.width(), 10);
+}
+
+// Building a page measures no text; the first look into the page measures
+// every label, including those inside a scroll box, before anyone reads them.
+TEST_F(LabelDrawing, LabelsAreMeasuredWhenThePageIsFirstLookedInto)
+{
+    Label& plain = text(page, {.at = {10, 10}, .caption = QStringLiteral("abc"), .font = arial(-15)});
+    ScrollBox& box = page.add(std::make_unique<ScrollBox>());
+    auto inner = std::make_unique<Label>();
+    inner->setCaptionRaw(QStringLiteral("první řádek\ndruhý řádek"));
+    Label& nested = page.addChild(box, std::move(inner));
+    EXPECT_FALSE(plain.laidOut);
+    EXPECT_FALSE(nested.laidOut);
+
+    const QFontMetrics metrics(fonts::toQFont(arial(-15)));
+    ASSERT_FALSE(page.elements().empty());
+    EXPECT_TRUE(plain.laidOut);
+    EXPECT_EQ(plain.box.width(), metrics.horizontalAdvance(QStringLiteral("abc")));
+    EXPECT_EQ(plain.lines, std::vector<QString>{QStringLiteral("abc")});
+    EXPECT_EQ(nested.lines.size(), 2u);
+    EXPECT_EQ(nested.box.height(), 2 * nested.lineHeight);
 }
 
 TEST(LabelLayout, DoubledAmpersandShowsOneAndWordWrapBreaksAtSpaces)

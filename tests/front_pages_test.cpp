@@ -249,8 +249,9 @@ TEST(InfoPages, TextsFitTheirPlaces)
                     << page.name().toStdString() << ": " << label->caption().toStdString();
             }
         }
-        if (number != 0 && number != 5)
+        if (number != 0 && number != 5) {
             EXPECT_GT(texts, 0) << page.name().toStdString();
+        }
     }
 }
 
@@ -290,9 +291,11 @@ protected:
     {
         const QDir source(ProgramFixture::defaultDataRoot() + QStringLiteral("/data"));
         QDir(folder.path()).mkdir(QStringLiteral("data"));
-        for (const QString& name : source.entryList({QStringLiteral("uvod*")}, QDir::Files))
-            if (name != missing)
+        for (const QString& name : source.entryList({QStringLiteral("uvod*")}, QDir::Files)) {
+            if (name != missing) {
                 ASSERT_TRUE(QFile::copy(source.filePath(name), folder.path() + QStringLiteral("/data/") + name));
+            }
+        }
         fixture = std::make_unique<ProgramFixture>(folder.path());
         for (const QString& error : fixture->platform.errors)
             if (error.contains(QStringLiteral("uvod")))

@@ -248,9 +248,11 @@ TEST(Physics, PicturesLoadInOrderIntoTheirPlaces)
     for (const auto& expected : pages) {
         const Page& page = f.program.page(expected.page);
         testing::expectPictureLoads(page, expected.loads);
-        for (const PictureLoad& load : page.loads())
-            if (const Image* image = page.imageNamed(load.image))
+        for (const PictureLoad& load : page.loads()) {
+            if (const Image* image = page.imageNamed(load.image)) {
                 EXPECT_FALSE(image->autoSize) << load.path.toStdString();
+            }
+        }
     }
 }
 

@@ -53,6 +53,15 @@ QByteArray bmpWith(auto change)
 
 QString jpegError(int code) { return QStringLiteral("JPEG error #%1").arg(code); }
 
+// A comment segment right after the start marker pushes the frame header
+// `length` bytes further into the file.
+QByteArray withCommentFirst(const QByteArray& jpeg, int length)
+{
+    QByteArray comment("\xFF\xFE");
+    comment.append(char((length + 2) >> 8)).append(char((length + 2) & 0xFF)).append(QByteArray(length, 'x'));
+    return jpeg.left(2) + comment + jpeg.mid(2);
+}
+
 std::vector<LoadCase> loadCases()
 {
     const QString invalid = QStringLiteral("Bitmap image is not valid");
@@ -93,6 +102,8 @@ std::vector<LoadCase> loadCases()
         {"JPEG with an empty frame", "data\\a.jpg", fixtures::withJpegSize(smallJpeg(), 24, 0), jpegError(JERR_EMPTY_IMAGE), {}},
         {"JPEG cut in its header", "data\\a.jpg", smallJpeg().left(smallJpeg().indexOf("\xFF\xC0")), jpegError(JERR_NO_IMAGE), {}},
         {"JPEG cut after a good header", "data\\a.jpg", fixtures::cutAfterHeader(smallJpeg()), {}, {24, 16}},
+        {"JPEG header far into the file", "data\\a.jpg", withCommentFirst(smallJpeg(), 9000), {}, {24, 16}},
+        {"JPEG cut in a long header", "data\\a.jpg", withCommentFirst(smallJpeg(), 9000).left(6000), jpegError(JERR_NO_IMAGE), {}},
         {"60000 x 60000 JPEG", "data\\a.jpg", fixtures::withJpegSize(smallJpeg(), 60000, 60000), jpegError(JERR_IMAGE_TOO_BIG), {}},
     };
 }
@@ -125,6 +136,51 @@ TEST(PictureLoading, FailureTable)
         } catch (const UserError& error) {
             EXPECT_EQ(error.message(), row.expectedMessage);
         }
+    }
+}
+
+// Loading reads headers only; the pixels come from the file on the first
+// draw. A file that no longer decodes by then leaves the picture blank.
+TEST(PictureLoading, PixelsAreReadFromTheFileWhenFirstDrawn)
+{
+    const QImage card = fixtures::testCard(24, 16);
+    const struct {
+        const char* writtenPath;
+        QByteArray content;
+        QRgb expected;  // at (1, 0)
+    } files[] = {
+        {"data\\a.jpg", fixtures::encodeJpeg(card), card.pixel(1, 0)},
+        {"data\\a.bmp", bmp(bitmap24(2, 1, fixtures::bmpRows({QByteArray("\x10\x20\xF0\x10\x20\xF0", 6)}))), qRgb(0xF0, 0x20, 0x10)},
+    };
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.writtenPath);
+        const QString path = directory.filePath(QStringLiteral("picture"));
+        const auto write = [&](const QByteArray& bytes) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(bytes);
+        };
+        const auto drawn = [](const Picture& picture) {
+            QImage canvas(30, 20, QImage::Format_RGB32);
+            canvas.fill(Qt::magenta);
+            QPainter painter(&canvas);
+            picture.draw(painter, {0, 0});
+            return canvas.pixel(1, 0);
+        };
+
+        write(file.content);
+        const auto drawnEarly = loadPictureFile(file.writtenPath, path);
+        const auto drawnLate = loadPictureFile(file.writtenPath, path);
+        const QRgb pixel = drawn(*drawnEarly);
+        EXPECT_NEAR(qRed(pixel), qRed(file.expected), 12);
+        EXPECT_NEAR(qGreen(pixel), qGreen(file.expected), 12);
+        EXPECT_NEAR(qBlue(pixel), qBlue(file.expected), 12);
+
+        write("This is no longer a picture.");
+        EXPECT_EQ(drawn(*drawnLate), QColor(Qt::magenta).rgb()) << "blank, not a crash";
+        EXPECT_EQ(drawn(*drawnEarly), pixel) << "the decoded pixels are kept";
     }
 }
 

@@ -70,6 +70,7 @@ public:
     std::optional<QColor> color;
     bool transparent = false;
     bool autoSize = true;
+    int rowHeight = 0;  // with autoSize: the height to take instead of the lines' height
     bool wordWrap = false;
     Alignment alignment = Alignment::Left;
 
@@ -77,10 +78,11 @@ public:
     // Only for building; at run time use Page::setCaption, which lays out and redraws.
     void setCaptionRaw(const QString& text) { caption_ = text; }
 
-    // Filled by layoutLabel when the label is built and when its caption changes,
-    // so painting never measures text.
+    // Filled by layoutLabel when the page is first looked into and when the
+    // caption changes, so painting never measures text.
     std::vector<QString> lines;
     int lineHeight = 0;
+    bool laidOut = false;
 
 private:
     QString caption_;

@@ -1,7 +1,7 @@
 #include "ui/fonts.h"
 
-#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 
@@ -54,26 +54,12 @@ const Substitute& substituteFor(const QString& faceName)
     return substitutes[0];
 }
 
-QString checkFile(const BundledFile& file)
-{
-    const QString path = fontDirectory() + QLatin1Char('/') + file.fileName;
-    if (!QFile::exists(path))
-        return file.fileName + QStringLiteral(": missing from ") + fontDirectory();
-    const int id = QFontDatabase::addApplicationFont(path);
-    if (id < 0)
-        return file.fileName + QStringLiteral(": not a font Qt can load");
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (!families.contains(file.family))
-        return file.fileName + QStringLiteral(": holds ") + families.join(QStringLiteral(", ")) +
-               QStringLiteral(", not ") + file.family;
-    return {};
-}
-
 } // namespace
 
 QString fontDirectory()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/fonts");
+    // Known before the QApplication exists, unlike its applicationDirPath().
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).path() + QStringLiteral("/fonts");
 }
 
 QList<BundledFile> bundledFiles()
@@ -86,17 +72,23 @@ QList<BundledFile> bundledFiles()
     return files;
 }
 
+void useBundledFonts()
+{
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(fontDirectory() + QStringLiteral("/fonts.conf")));
+}
+
 bool load(QStringList* problems)
 {
     static const QStringList found = [] {
-        // A family and style registered twice keeps the file registered last.
-        // Listing the families first makes Qt read the system's fonts now, so
-        // ours come after them and win over a system copy of the same family.
-        QFontDatabase::families();
         QStringList list;
         for (const BundledFile& file : bundledFiles())
-            if (QString problem = checkFile(file); !problem.isEmpty())
-                list.append(problem);
+            if (!QFile::exists(fontDirectory() + QLatin1Char('/') + file.fileName))
+                list.append(file.fileName + QStringLiteral(": missing from ") + fontDirectory());
+        const QStringList families = QFontDatabase::families();
+        for (const Substitute& s : substitutes)
+            if (!families.contains(QLatin1String(s.family)))
+                list.append(QLatin1String(s.family) + QStringLiteral(": not among the fonts in use"));
+        list.removeDuplicates();
         return list;
     }();
     if (problems)

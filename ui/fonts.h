@@ -32,9 +32,14 @@ struct BundledFile {
 };
 QList<BundledFile> bundledFiles();
 
-// Loads the bundled substitute fonts once. Returns false, with one line per
-// file in `problems`, when a file is missing, is not a font, or holds another
-// family than expected. Later calls report the first call's result.
+// Makes the bundled fonts the only ones the program sees, through the font
+// configuration the build puts beside them. Call before the QApplication
+// exists; the system's fonts are then never read.
+void useBundledFonts();
+
+// Checks once that the bundled fonts are in use. Returns false, with one line
+// per problem in `problems`, when a file is missing or a substitute family is
+// not available. Later calls report the first call's result.
 bool load(QStringList* problems = nullptr);
 
 // The family that stands in for a face name of the page descriptions

@@ -83,13 +83,14 @@ void layoutLabel(Label& label, const FontSpec& pageFont)
     const QString text = displayText(label.caption());
     label.lineHeight = fonts::lineMetrics(effectiveFont(label, pageFont)).height;
     label.lines = breakLines(text, metrics, label.wordWrap ? label.box.width() : 0);
+    label.laidOut = true;
     if (!label.autoSize)
         return;
 
     int width = 0;
     for (const QString& line : label.lines)
         width = std::max(width, lineWidth(line.isEmpty() && text.isEmpty() ? QStringLiteral(" ") : line, metrics));
-    const int height = label.lineHeight * static_cast<int>(label.lines.size());
+    const int height = label.rowHeight > 0 ? label.rowHeight : label.lineHeight * static_cast<int>(label.lines.size());
     if (label.alignment == Alignment::Right) {
         const int right = label.box.x() + label.box.width();
         label.box = QRect(right - width, label.box.y(), width, height);

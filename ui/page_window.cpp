@@ -55,30 +55,13 @@ PageWindow::~PageWindow() = default;
 
 void PageWindow::pageChanged(Page&)
 {
-    dirty_ = true;
     update();
-}
-
-void PageWindow::renderIfDirty()
-{
-    const qreal ratio = devicePixelRatioF();
-    if (dirty_ || image_.isNull() || image_.devicePixelRatio() != ratio) {
-        image_ = renderPage(page_, ratio);
-        dirty_ = false;
-    }
-}
-
-const QImage& PageWindow::image()
-{
-    renderIfDirty();
-    return image_;
 }
 
 void PageWindow::paintEvent(QPaintEvent*)
 {
-    renderIfDirty();
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), image_);
+    paintPage(painter, page_);
 }
 
 void PageWindow::mousePressEvent(QMouseEvent* event)

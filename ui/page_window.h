@@ -9,8 +9,9 @@ namespace veloran {
 
 class QtPlatform;
 
-// The window of one page: paints the page into an image when something changed
-// and blits it; hands mouse events to the program's mouse input and tooltip.
+// The window of one page: paints the page straight into the window's backing
+// store, which keeps it until something changes; hands mouse events to the
+// program's mouse input and tooltip.
 class PageWindow final : public QWidget, public PageObserver {
     Q_OBJECT
 public:
@@ -19,8 +20,6 @@ public:
 
     Page& page() const { return page_; }
     void pageChanged(Page& page) override;
-    // The page as the user sees it, in logical pixels (used by the gallery and tests).
-    const QImage& image();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,12 +34,9 @@ protected:
 
 private:
     void pointerAt(QPoint point, QPoint global);
-    void renderIfDirty();
 
     Page& page_;
     QtPlatform& platform_;
-    QImage image_;
-    bool dirty_ = true;
 };
 
 // Renders a page into a fresh image without any window (gallery, tests, benchmarks).

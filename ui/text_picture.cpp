@@ -36,10 +36,9 @@ public:
                                         qRound((style.lineHeight - body.ascent() - body.descent()) / 2 + body.ascent()));
     }
 
-    std::shared_ptr<const TextPicture> run(QStringView source)
+    void run(QStringView source, TextPicture::Set& out)
     {
-        auto result = std::make_shared<TextPicture>();
-        out_ = result.get();
+        out_ = &out;
         qreal top = style_.top;
         int indentedLines = 0;
         qreal indent = 0;
@@ -66,15 +65,14 @@ public:
                 right_ = std::max(right_, style_.left + advance);
             }
             set(nodes, x, baseline, 1, true);
-            out_->baselines_.push_back(int(baseline));
+            out_->baselines.push_back(int(baseline));
             top += style_.lineHeight + extraAbove + extraBelow;
         }
         picture().setSize(style_.size.isEmpty() ? QSize(int(std::ceil(right_)), int(std::ceil(top))) : style_.size);
-        return result;
     }
 
 private:
-    VectorPicture& picture() { return out_->picture_; }
+    VectorPicture& picture() { return out_->picture; }
 
     QFont font(bool bold, bool italic, qreal scale) const
     {
@@ -129,7 +127,7 @@ private:
             case Node::Kind::TagEnd:
                 if (draw && !tagStarts_.empty()) {
                     const QRect ink = picture().inkBox(tagStarts_.back(), picture().records().size());
-                    out_->words_.emplace_back(node.text, ink);
+                    out_->words.emplace_back(node.text, ink);
                     tagStarts_.pop_back();
                 }
                 break;
@@ -171,15 +169,24 @@ private:
     }
 
     const TextStyle& style_;
-    TextPicture* out_ = nullptr;
+    TextPicture::Set* out_ = nullptr;
     int baselineOffset_ = 0;
     std::vector<std::size_t> tagStarts_;
     qreal right_ = 0;
 };
 
+const TextPicture::Set& TextPicture::set() const
+{
+    if (!set_) {
+        set_ = std::make_unique<Set>();
+        Typesetter(style_).run(markup_, *set_);
+    }
+    return *set_;
+}
+
 QRect TextPicture::wordBox(const QString& tag) const
 {
-    for (const auto& [name, box] : words_)
+    for (const auto& [name, box] : set().words)
         if (name == tag)
             return box;
     return {};
@@ -188,14 +195,14 @@ QRect TextPicture::wordBox(const QString& tag) const
 QStringList TextPicture::tags() const
 {
     QStringList list;
-    for (const auto& word : words_)
+    for (const auto& word : set().words)
         list.append(word.first);
     return list;
 }
 
 std::shared_ptr<const TextPicture> typeset(QStringView markup, const TextStyle& style)
 {
-    return Typesetter(style).run(markup);
+    return std::make_shared<const TextPicture>(markup, style);
 }
 
 } // namespace veloran

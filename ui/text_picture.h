@@ -29,14 +29,18 @@ struct TextStyle {
     QSize size;              // the natural size; when empty, the size of what was set
 };
 
-// A typeset text picture: the glyphs already placed as vector records, and the
-// ink box of every tagged word, which the highlight shapes laid over it must cover.
+// A text picture: its markup, set into glyphs placed as vector records the
+// first time anything asks for them (its size, its words, a paint), so that
+// building a page that is never opened costs no text shaping. With a natural
+// size given in its style, asking for the size sets nothing either.
 class TextPicture final : public Picture {
 public:
-    QSize size() const override { return picture_.size(); }
-    void draw(QPainter& painter, QPoint topLeft) const override { picture_.draw(painter, topLeft); }
+    TextPicture(QStringView markup, const TextStyle& style) : markup_(markup.toString()), style_(style) {}
 
-    const VectorPicture& vector() const { return picture_; }
+    QSize size() const override { return style_.size.isEmpty() ? set().picture.size() : style_.size; }
+    void draw(QPainter& painter, QPoint topLeft) const override { set().picture.draw(painter, topLeft); }
+
+    const VectorPicture& vector() const { return set().picture; }
 
     // The ink box of a tagged word, relative to the picture's top-left; a null
     // rectangle when no word carries the tag. With a tag used twice, the first.
@@ -44,16 +48,24 @@ public:
     QStringList tags() const;
 
     // The baseline of every line, source line by source line.
-    const std::vector<int>& baselines() const { return baselines_; }
+    const std::vector<int>& baselines() const { return set().baselines; }
 
 private:
     friend class Typesetter;
-    VectorPicture picture_;
-    std::vector<std::pair<QString, QRect>> words_;
-    std::vector<int> baselines_;
+    struct Set {
+        VectorPicture picture;
+        std::vector<std::pair<QString, QRect>> words;
+        std::vector<int> baselines;
+    };
+    const Set& set() const;
+
+    QString markup_;
+    TextStyle style_;
+    mutable std::unique_ptr<Set> set_;
 };
 
-// Sets `markup` once, when the page is built; drawing the result lays out nothing.
+// A text picture of `markup`, set once, when first needed; drawing it again
+// lays out nothing.
 //
 // The author writes the text line by line: every source line is one line of
 // the picture (spaces at either end of a source line are dropped, so the raw

@@ -32,15 +32,15 @@ void topicButton(Page& page, const TopicButtonSpec& spec)
     shape(page, {.box = {spec.box, QSize(boxSize, boxSize)}, .fill = colors::boxFill, .outline = colors::border});
     marker(page, spec.box, spec.marker);
 
-    Label& caption = text(page, {.at = spec.captionAt.value_or(spec.box + QPoint(25, 0)), .caption = spec.caption,
-                                 .font = arial(-15, colors::windowText, true)});
+    Label& caption = page.measured(text(page, {.at = spec.captionAt.value_or(spec.box + QPoint(25, 0)), .caption = spec.caption,
+                                 .font = arial(-15, colors::windowText, true)}));
     if (!spec.captionAt && spec.side == CaptionSide::Left)
         caption.box.moveLeft(spec.box.x() - 7 - caption.box.width());
 
     QRect subtitleBox;
     if (!spec.subtitle.isEmpty()) {
         const QPoint at = spec.subtitleAt.value_or(caption.box.topLeft() + QPoint(0, 19));
-        Label& subtitle = text(page, {.at = at, .caption = spec.subtitle, .font = arial(-11)});
+        Label& subtitle = page.measured(text(page, {.at = at, .caption = spec.subtitle, .font = arial(-11)}));
         if (!spec.subtitleAt && spec.side == CaptionSide::Left)
             subtitle.box.moveRight(caption.box.right());
         subtitleBox = subtitle.box;

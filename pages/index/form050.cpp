@@ -24,8 +24,7 @@ void blackBar(Page& page, QRect box, const QString& caption)
 Label& rowLabel(Page& page, const TextSpec& spec, int height)
 {
     Label& label = text(page, spec);
-    label.autoSize = false;
-    label.box.setHeight(height);
+    label.rowHeight = height;
     return label;
 }
 

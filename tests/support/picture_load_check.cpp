@@ -16,8 +16,9 @@ void expectPictureLoads(const Page& page, const ExpectedLoads& expected)
         const Image* image = page.imageNamed(load.image);
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->box.topLeft(), expected[i].second.topLeft());
-        if (!image->autoSize)
+        if (!image->autoSize) {
             EXPECT_EQ(image->box, expected[i].second);
+        }
         EXPECT_NE(image->picture(), nullptr) << load.path.toStdString();
     }
 }

@@ -9,6 +9,7 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    veloran::fonts::useBundledFonts();
     QApplication app(argc, argv);
     veloran::fonts::load();
     ::testing::InitGoogleTest(&argc, argv);

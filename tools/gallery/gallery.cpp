@@ -12,6 +12,7 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    veloran::fonts::useBundledFonts();
     QApplication application(argc, argv);
     veloran::fonts::load();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
