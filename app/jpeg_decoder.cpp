@@ -70,14 +70,15 @@ public:
         if (setjmp(errors_.jump))
             return false;
         cmyk_ = info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK;
-        info_.out_color_space = cmyk_ ? JCS_CMYK : JCS_RGB;
+        // Straight into the layout of 32-bit pixels, so drawing converts nothing.
+        info_.out_color_space = cmyk_ ? JCS_CMYK : (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB);
         info_.dct_method = JDCT_ISLOW;
         info_.do_fancy_upsampling = TRUE;
         info_.do_block_smoothing = TRUE;
         info_.scale_num = 1;
         info_.scale_denom = 1;
         jpeg_start_decompress(&info_);
-        image_ = QImage(int(info_.output_width), int(info_.output_height), QImage::Format_RGB888);
+        image_ = QImage(int(info_.output_width), int(info_.output_height), QImage::Format_RGB32);
         if (image_.isNull())
             return false;
         if (cmyk_)
@@ -88,7 +89,7 @@ public:
             if (jpeg_read_scanlines(&info_, &row, 1) != 1)
                 break;
             if (cmyk_)
-                convertCmykRow(image_.scanLine(y));
+                convertCmykRow(reinterpret_cast<QRgb*>(image_.scanLine(y)));
             rowsDone_ = y + 1;
         }
         return true;
@@ -100,17 +101,19 @@ public:
     int rowsDone() const { return rowsDone_; }
 
 private:
-    void convertCmykRow(uchar* target) const
+    void convertCmykRow(QRgb* target) const
     {
         // Adobe's writers store the inks inverted, and YCCK always comes from them.
         const bool inverted = info_.saw_Adobe_marker;
         const auto* source = reinterpret_cast<const uchar*>(cmykRow_.constData());
-        for (JDIMENSION x = 0; x < info_.output_width; ++x, source += 4, target += 3) {
+        for (JDIMENSION x = 0; x < info_.output_width; ++x, source += 4) {
             const int black = inverted ? source[3] : 255 - source[3];
+            int rgb[3];
             for (int channel = 0; channel < 3; ++channel) {
                 const int paper = inverted ? source[channel] : 255 - source[channel];
-                target[channel] = uchar((paper * black + 127) / 255);
+                rgb[channel] = (paper * black + 127) / 255;
             }
+            target[x] = qRgb(rgb[0], rgb[1], rgb[2]);
         }
     }
 

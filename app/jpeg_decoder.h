@@ -19,7 +19,7 @@ struct JpegHeader {
 // picture no file of this program can hold and nothing should try to decode.
 JpegHeader readJpegHeader(QByteArrayView bytes);
 
-// Decodes the whole file at full size to 24-bit RGB at the decoder's best
+// Decodes the whole file at full size to opaque 32-bit pixels at the decoder's best
 // quality; gray, CMYK and YCCK files are converted. Never throws. Data cut
 // short is padded by the decoder and the picture comes out whole; an error in
 // the middle keeps the rows decoded before it (the image is that much

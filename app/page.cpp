@@ -22,6 +22,17 @@ const char* kindPrefix(Element::Kind kind)
     return "Element";
 }
 
+// "Label7": every page counts from 1, so the names are made once for all
+// pages and shared, not allocated again for each element.
+const QString& generatedName(Element::Kind kind, int number)
+{
+    static std::map<Element::Kind, std::vector<QString>> made;
+    std::vector<QString>& names = made[kind];
+    while (int(names.size()) < number)
+        names.push_back(QLatin1String(kindPrefix(kind)) + QString::number(names.size() + 1));
+    return names[std::size_t(number) - 1];
+}
+
 Element* findIn(const ElementList& list, const QString& name)
 {
     for (const auto& element : list) {
@@ -97,15 +108,18 @@ Image* Page::imageNamed(const QString& name) const
 
 void Page::adopt(Element& element)
 {
+    // Generated names ("Label7") are unique among themselves by their counter;
+    // only names given by a description can clash, with either kind.
     if (element.name.isEmpty()) {
         int& counter = nameCounters_[element.kind()];
         do {
-            element.name = QLatin1String(kindPrefix(element.kind())) + QString::number(++counter);
-        } while (names_.contains(element.name));
-    } else if (names_.contains(element.name)) {
-        throw std::logic_error("duplicate element name " + element.name.toStdString() + " on " + name().toStdString());
+            element.name = generatedName(element.kind(), ++counter);
+        } while (givenNames_.contains(element.name));
+    } else {
+        if (findIn(elements_, element.name))
+            throw std::logic_error("duplicate element name " + element.name.toStdString() + " on " + name().toStdString());
+        givenNames_.insert(element.name);
     }
-    names_.insert(element.name);
     if (element.kind() == Element::Kind::Label)
         unmeasured_ = true;
 }

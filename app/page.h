@@ -125,7 +125,7 @@ private:
     std::map<QString, Action> handlers_;
     std::vector<PictureLoad> loads_;
     std::map<Element::Kind, int> nameCounters_;
-    QSet<QString> names_;
+    QSet<QString> givenNames_;
     mutable bool unmeasured_ = false;  // some label still waits for layOut()
 };
 

@@ -1,7 +1,6 @@
 #include "app/picture_loading.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "app/bmp_header.h"
 #include "app/bmp_reader.h"
@@ -65,7 +64,7 @@ std::shared_ptr<const Picture> loadPictureFile(const QString& writtenPath, const
         throw UserError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
 
     QFile file(fileSystemPath);
-    if (QFileInfo(fileSystemPath).isDir() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))  // refuses a folder too
         throw UserError(QStringLiteral("Cannot open file %1").arg(writtenPath));
     if (file.size() == 0)
         return std::make_shared<RasterPicture>(QImage());

@@ -9,6 +9,7 @@
 
 #include "app/errors.h"
 #include "app/program.h"
+#include "app/startup_heap.h"
 #include "process_clock.h"
 #include "ui/fonts.h"
 #include "ui/page_window.h"
@@ -40,6 +41,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    veloran::prepareStartupHeap();
     veloran::fonts::useBundledFonts();
     QApplication application(argc, argv);
     veloran::fonts::load();

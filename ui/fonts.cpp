@@ -110,9 +110,12 @@ QFont toQFont(const FontSpec& spec)
     font.setWeight(spec.bold ? std::max(substitute.weight, QFont::Bold) : substitute.weight);
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
+    // Text is set glyph after glyph at the font's own advances, without
+    // kerning or ligatures, the way the pages were designed to be drawn;
+    // that also spares Latin text the shaping engine.
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferFullHinting);
-    font.setStyleStrategy(QFont::NoFontMerging);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
     return font;
 }
 

@@ -1,0 +1,36 @@
+#include "app/startup_heap.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace veloran {
+
+void prepareStartupHeap()
+{
+#ifdef MADV_POPULATE_WRITE
+    // About what the pages, the fonts and the first paint allocate.
+    constexpr std::size_t reserve = std::size_t(5) << 20;
+    constexpr int defaultMmapThreshold = 128 * 1024;
+    // The block must come from the heap proper, and stay with it once freed.
+    mallopt(M_TRIM_THRESHOLD, int(2 * reserve));
+    mallopt(M_MMAP_THRESHOLD, int(2 * reserve));
+    void* block = std::malloc(reserve);
+    mallopt(M_MMAP_THRESHOLD, defaultMmapThreshold);
+    if (!block)
+        return;
+    const auto pageSize = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<std::uintptr_t>(block) + pageSize - 1) & ~(pageSize - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    // Only a block at the top of the program's own heap: under a replaced
+    // allocator (a sanitizer's) it lies elsewhere and is left alone.
+    if (end > begin && end - begin <= 2 * reserve)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);  // a failure only costs the speed-up
+    std::free(block);
+#endif
+}
+
+} // namespace veloran
