@@ -30,9 +30,4 @@ DeferredPicture::Source fileSource(const QString& path)
     };
 }
 
-QByteArray headerBytes(QFile& file)
-{
-    return readFromFile(file, 4096);
-}
-
 } // namespace veloran

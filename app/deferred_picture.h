@@ -42,21 +42,22 @@ private:
 // A source that reads the file at `path` again when the picture is drawn.
 DeferredPicture::Source fileSource(const QString& path);
 
-// The first bytes of an open file, enough for the headers of the program's
-// formats: the longest bitmap header with a full palette, or the markers of a
-// JPEG up to its first scan.
-QByteArray headerBytes(QFile& file);
-
-// Parses headers from `headerBytes`; when they run past those bytes, from the
-// whole file, so an unusually long header is not taken for a damaged one.
+// Parses the headers of an open file from its first bytes (enough for the
+// longest bitmap header with a full palette, or a JPEG's markers up to its
+// first scan), read into a buffer of their own so that checking a picture
+// allocates nothing; when the headers run past those bytes, from the whole
+// file, so an unusually long header is not taken for a damaged one.
 template <class Parse>
 auto parseHeaders(QFile& file, Parse parse)
 {
-    const QByteArray head = headerBytes(file);
+    char head[4096];
+    const qint64 length = file.read(head, sizeof head);
+    if (length < 0)
+        throw UserError(QStringLiteral("Stream read error"));
     try {
-        return parse(QByteArrayView(head));
+        return parse(QByteArrayView(head, length));
     } catch (const UserError&) {
-        if (head.size() == file.size())
+        if (length == file.size())
             throw;
     }
     file.seek(0);

@@ -45,9 +45,9 @@ std::shared_ptr<const Picture> loadBitmap(QFile& file)
 
 } // namespace
 
-QByteArray readFromFile(QFile& file, qint64 maximum)
+QByteArray readFromFile(QFile& file)
 {
-    QByteArray bytes = maximum < 0 ? file.readAll() : file.read(maximum);
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw UserError(QStringLiteral("Stream read error"));
     return bytes;

@@ -19,8 +19,8 @@ namespace veloran {
 // "Unknown picture file extension (.%s)"). An empty file gives an empty picture.
 std::shared_ptr<const Picture> loadPictureFile(const QString& writtenPath, const QString& fileSystemPath);
 
-// Up to `maximum` bytes (all, when negative) from the file's position on;
-// throws UserError "Stream read error" when reading fails.
-QByteArray readFromFile(QFile& file, qint64 maximum = -1);
+// The bytes from the file's position to its end; throws UserError
+// "Stream read error" when reading fails.
+QByteArray readFromFile(QFile& file);
 
 } // namespace veloran

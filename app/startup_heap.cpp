@@ -12,14 +12,16 @@ namespace veloran {
 void prepareStartupHeap()
 {
 #ifdef MADV_POPULATE_WRITE
-    // About what the pages, the fonts and the first paint allocate.
-    constexpr std::size_t reserve = std::size_t(5) << 20;
-    constexpr int defaultMmapThreshold = 128 * 1024;
+    // About what the pages, the fonts and the first paint allocate, the
+    // intro page's decoded photo included: blocks up to a megabyte come from
+    // the heap rather than from fresh mappings of their own.
+    constexpr std::size_t reserve = std::size_t(7) << 20;
+    constexpr int largeBlock = 1 << 20;
     // The block must come from the heap proper, and stay with it once freed.
     mallopt(M_TRIM_THRESHOLD, int(2 * reserve));
     mallopt(M_MMAP_THRESHOLD, int(2 * reserve));
     void* block = std::malloc(reserve);
-    mallopt(M_MMAP_THRESHOLD, defaultMmapThreshold);
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
     if (!block)
         return;
     const auto pageSize = std::uintptr_t(sysconf(_SC_PAGESIZE));

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "app/errors.h"
 #include "app/program.h"
@@ -41,20 +42,32 @@ private:
 
 int main(int argc, char** argv)
 {
+    // Where the time goes, for whoever works on start-up: milestones since process start.
+    std::vector<std::pair<const char*, double>> milestones{{"main", millisecondsSinceProcessStart()}};
+    const auto reached = [&](const char* name) { milestones.emplace_back(name, millisecondsSinceProcessStart()); };
+
     veloran::prepareStartupHeap();
     veloran::fonts::useBundledFonts();
     QApplication application(argc, argv);
+    reached("application");
     veloran::fonts::load();
+    reached("fonts");
     veloran::QtPlatform platform;
     veloran::Program program(platform, veloran::programTitle(QApplication::applicationFilePath()),
                              QApplication::applicationDirPath());
     platform.attach(program);
     program.build();
+    reached("pages-built");
     program.start();
+    reached("intro-shown");
     // The intro page counts as painted once its window has handled its first
     // paint event, which comes when the window system exposes it.
     FirstPaint firstPaint([&] {
-        std::printf("veloran first-paint-ms %.1f peak-kb %ld\n", millisecondsSinceProcessStart(), peakMemoryKilobytes());
+        const double painted = millisecondsSinceProcessStart();
+        std::printf("veloran first-paint-ms %.1f peak-kb %ld  (", painted, peakMemoryKilobytes());
+        for (const auto& [name, at] : milestones)
+            std::printf("%s %.1f, ", name, at);
+        std::printf("painted)\n");
         program.close(program.page(0));
     });
     platform.window(program.page(0))->installEventFilter(&firstPaint);
