@@ -83,15 +83,17 @@ Element* Page::find(const QString& name) const
 
 void Page::layOut() const
 {
-    if (std::exchange(unmeasured_, false))
-        layOutAll(elements_, font);
+    if (!std::exchange(unmeasured_, false))
+        return;
+    layOutAll(elements_, font);
+    for (const auto& place : std::exchange(placements_, {}))
+        place();
 }
 
-Label& Page::measured(Label& label) const
+void Page::whenMeasured(std::function<void()> place)
 {
-    if (!label.laidOut)
-        layoutLabel(label, font);
-    return label;
+    placements_.push_back(std::move(place));
+    unmeasured_ = true;
 }
 
 Label* Page::labelNamed(const QString& name) const

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -56,8 +57,9 @@ public:
     // opened measures no text.
     ElementList& elements() { layOut(); return elements_; }
     const ElementList& elements() const { layOut(); return elements_; }
-    // Measures a label now, for a builder that places other elements by its size.
-    Label& measured(Label& label) const;
+    // Runs `place` right after the labels are measured, for a builder that
+    // places elements by a label's size.
+    void whenMeasured(std::function<void()> place);
     Element* find(const QString& name) const;
     Label* labelNamed(const QString& name) const;
     Image* imageNamed(const QString& name) const;
@@ -127,6 +129,7 @@ private:
     std::map<Element::Kind, int> nameCounters_;
     QSet<QString> givenNames_;
     mutable bool unmeasured_ = false;  // some label still waits for layOut()
+    mutable std::vector<std::function<void()>> placements_;
 };
 
 } // namespace veloran

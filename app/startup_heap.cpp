@@ -15,7 +15,7 @@ void prepareStartupHeap()
     // About what the pages, the fonts and the first paint allocate, the
     // intro page's decoded photo included: blocks up to a megabyte come from
     // the heap rather than from fresh mappings of their own.
-    constexpr std::size_t reserve = std::size_t(7) << 20;
+    constexpr std::size_t reserve = std::size_t(4) << 20;
     constexpr int largeBlock = 1 << 20;
     // The block must come from the heap proper, and stay with it once freed.
     mallopt(M_TRIM_THRESHOLD, int(2 * reserve));

@@ -108,11 +108,18 @@ class LabelDrawing : public ::testing::Test {
 protected:
     LabelDrawing() : page(104, nullptr) {}
 
+    // Labels are measured when their page is first looked into.
+    Label& measured(Label& label)
+    {
+        page.elements();
+        return label;
+    }
+
     QImage render(Label& label, QColor ground)
     {
         QImage image = canvas({80, 30}, ground);
         QPainter painter(&image);
-        paintLabel(painter, page.measured(label), page.font, page.color);
+        paintLabel(painter, measured(label), page.font, page.color);
         return image;
     }
 
@@ -151,7 +158,7 @@ TEST_F(LabelDrawing, OpaqueLabelFillsItsBoxTransparentOneDoesNot)
 
 TEST_F(LabelDrawing, AutoSizeMeasuresTheTextAndRightAlignedLabelsGrowToTheLeft)
 {
-    Label& right = page.measured(text(page, {.at = {200, 10}, .caption = QStringLiteral("ab"), .font = arial(-15),
+    Label& right = measured(text(page, {.at = {200, 10}, .caption = QStringLiteral("ab"), .font = arial(-15),
                                              .size = {40, 17}, .alignment = Alignment::Right}));
     const int rightEdge = 200 + 40;
     // Auto-size measured the caption, keeping the right edge of the stored box.
@@ -161,7 +168,7 @@ TEST_F(LabelDrawing, AutoSizeMeasuresTheTextAndRightAlignedLabelsGrowToTheLeft)
     EXPECT_GT(right.box.width(), narrow);
     EXPECT_EQ(right.box.x() + right.box.width(), rightEdge);
 
-    Label& empty = page.measured(text(page, {.at = {0, 0}, .caption = QString(), .font = arial(-15)}));
+    Label& empty = measured(text(page, {.at = {0, 0}, .caption = QString(), .font = arial(-15)}));
     EXPECT_GT(empty.box.width(), 0) << "an empty caption is measured as one space";
     EXPECT_LT(empty.box.width(), 10);
 }

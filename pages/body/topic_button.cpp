@@ -32,23 +32,31 @@ void topicButton(Page& page, const TopicButtonSpec& spec)
     shape(page, {.box = {spec.box, QSize(boxSize, boxSize)}, .fill = colors::boxFill, .outline = colors::border});
     marker(page, spec.box, spec.marker);
 
-    Label& caption = page.measured(text(page, {.at = spec.captionAt.value_or(spec.box + QPoint(25, 0)), .caption = spec.caption,
-                                 .font = arial(-15, colors::windowText, true)}));
-    if (!spec.captionAt && spec.side == CaptionSide::Left)
-        caption.box.moveLeft(spec.box.x() - 7 - caption.box.width());
-
-    QRect subtitleBox;
-    if (!spec.subtitle.isEmpty()) {
-        const QPoint at = spec.subtitleAt.value_or(caption.box.topLeft() + QPoint(0, 19));
-        Label& subtitle = page.measured(text(page, {.at = at, .caption = spec.subtitle, .font = arial(-11)}));
-        if (!spec.subtitleAt && spec.side == CaptionSide::Left)
-            subtitle.box.moveRight(caption.box.right());
-        subtitleBox = subtitle.box;
-    }
-
+    const QPoint captionAt = spec.captionAt.value_or(spec.box + QPoint(25, 0));
+    Label& caption = text(page, {.at = captionAt, .caption = spec.caption, .font = arial(-15, colors::windowText, true)});
+    Label* subtitle = nullptr;
+    if (!spec.subtitle.isEmpty())
+        subtitle = &text(page, {.at = spec.subtitleAt.value_or(captionAt + QPoint(0, 19)), .caption = spec.subtitle,
+                                .font = arial(-11)});
+    Label* area = nullptr;
     if (spec.onClick)
-        clickArea(page, {.box = spec.clickArea.value_or(topicClickArea(spec.box, caption.box, subtitleBox)),
-                         .onClick = spec.onClick});
+        area = &clickArea(page, {.box = spec.clickArea.value_or(QRect()), .onClick = spec.onClick});
+
+    // A caption left of its box, and the click area around the texts, go by
+    // the texts' widths, which are known once the page is measured.
+    const bool captionLeft = !spec.captionAt && spec.side == CaptionSide::Left;
+    const bool subtitleLeft = subtitle && !spec.subtitleAt && spec.side == CaptionSide::Left;
+    const bool fitArea = area && !spec.clickArea;
+    if (!captionLeft && !subtitleLeft && !fitArea)
+        return;
+    page.whenMeasured([&caption, subtitle, area, captionLeft, subtitleLeft, fitArea, box = spec.box] {
+        if (captionLeft)
+            caption.box.moveLeft(box.x() - 7 - caption.box.width());
+        if (subtitleLeft)
+            subtitle->box.moveRight(caption.box.right());
+        if (fitArea)
+            area->box = topicClickArea(box, caption.box, subtitle ? subtitle->box : QRect());
+    });
 }
 
 } // namespace veloran
