@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-
 namespace veloran {
 
 void DeferredPicture::draw(QPainter& painter, QPoint topLeft) const

@@ -12,8 +12,10 @@ cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
 
 if [ "${VELORAN_SKIP_SANITIZE:-0}" != 1 ]; then
+  # Leak checks stay off: Qt and fontconfig keep some allocations to the end
+  # of the process. The build runs the test binary too, to list its tests.
+  export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   cmake --preset sanitize >/dev/null
   cmake --build --preset sanitize -j "$jobs"
-  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --preset sanitize -j "$jobs"
+  ctest --preset sanitize -j "$jobs"
 fi
