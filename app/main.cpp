@@ -2,14 +2,13 @@
 
 #include "app/errors.h"
 #include "app/program.h"
-#include "app/startup_heap.h"
+#include "app/process_setup.h"
 #include "ui/fonts.h"
 #include "ui/qt_platform.h"
 
 int main(int argc, char** argv)
 {
-    veloran::prepareStartupHeap();
-    veloran::fonts::useBundledFonts();
+    veloran::prepareProcess();
     QApplication application(argc, argv);
     veloran::fonts::load();
 

@@ -10,7 +10,7 @@
 
 #include "app/errors.h"
 #include "app/program.h"
-#include "app/startup_heap.h"
+#include "app/process_setup.h"
 #include "process_clock.h"
 #include "ui/fonts.h"
 #include "ui/page_window.h"
@@ -46,8 +46,7 @@ int main(int argc, char** argv)
     std::vector<std::pair<const char*, double>> milestones{{"main", millisecondsSinceProcessStart()}};
     const auto reached = [&](const char* name) { milestones.emplace_back(name, millisecondsSinceProcessStart()); };
 
-    veloran::prepareStartupHeap();
-    veloran::fonts::useBundledFonts();
+    veloran::prepareProcess();
     QApplication application(argc, argv);
     reached("application");
     veloran::fonts::load();

@@ -1,4 +1,4 @@
-#include "app/startup_heap.h"
+#include "app/process_setup.h"
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -7,7 +7,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <QtGlobal>
+
+#include "ui/fonts.h"
+
 namespace veloran {
+
+namespace {
 
 void prepareStartupHeap()
 {
@@ -33,6 +39,21 @@ void prepareStartupHeap()
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);  // a failure only costs the speed-up
     std::free(block);
 #endif
+}
+
+void goWithoutStartingASessionBus()
+{
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+} // namespace
+
+void prepareProcess()
+{
+    prepareStartupHeap();
+    fonts::useBundledFonts();
+    goWithoutStartingASessionBus();
 }
 
 } // namespace veloran

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace veloran {
+
+// What the process sets up before its QApplication exists; call it first
+// thing in main():
+// - the heap that start-up fills is populated in one call: on a virtual
+//   machine each first touch of a fresh memory page traps to the host, about
+//   14 µs apiece where this was measured, and those traps were most of the
+//   time start-up took, while populating costs a tenth of that;
+// - the bundled fonts become the only fonts the program sees;
+// - without a session bus the D-Bus library, which Qt loads, would start one
+//   (a dbus-launch process that records the bus under the home folder); the
+//   program starts no process and writes no files, so it goes without.
+void prepareProcess();
+
+} // namespace veloran
