@@ -31,13 +31,15 @@ QList<PictureEntry> readManifest(const QString& path, QString* error)
             entry.height = fields[2].toInt(&heightOk);
             entry.kind = fields[3];
             entry.captioned = fields[4] == QLatin1String("caption");
+            entry.darkFoot = fields[4] == QLatin1String("dark-foot");
             entry.subject = fields[5];
         }
         const bool knownLabel = fields.size() == 6
-            && (fields[4] == QLatin1String("caption") || fields[4] == QLatin1String("plain"));
+            && (fields[4] == QLatin1String("caption") || fields[4] == QLatin1String("plain")
+                || fields[4] == QLatin1String("dark-foot"));
         if (!widthOk || !heightOk || entry.width <= 0 || entry.height <= 0 || !knownLabel
             || entry.fileName.isEmpty() || entry.kind.isEmpty()) {
-            *error = QStringLiteral("%1:%2: expected file, width, height, kind, caption|plain, subject")
+            *error = QStringLiteral("%1:%2: expected file, width, height, kind, caption|plain|dark-foot, subject")
                          .arg(path)
                          .arg(lineNumber);
             return {};
