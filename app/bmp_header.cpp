@@ -57,7 +57,6 @@ void setDefaultMasks(Header& header)
 } // namespace
 
 void throwInvalid() { throw UserError(QStringLiteral("Bitmap image is not valid")); }
-void throwStreamReadError() { throw UserError(QStringLiteral("Stream read error")); }
 
 void ByteCursor::require(qint64 count) const
 {

@@ -70,6 +70,5 @@ void requirePixelRows(const Header& header, qint64 fileSize);
 QImage decodeRle(const Header& header, QByteArrayView data);
 
 [[noreturn]] void throwInvalid();
-[[noreturn]] void throwStreamReadError();
 
 } // namespace veloran::bmp

@@ -1,6 +1,7 @@
 #include "app/bmp_reader.h"
 
 #include "app/bmp_header.h"
+#include "app/errors.h"
 
 namespace veloran {
 
@@ -92,11 +93,11 @@ QImage readBmp(QByteArrayView bytes)
     // Run-length data has no size of its own but the declared one; without
     // that, it runs to the end of the file.
     if (header.pixelOffset > bytes.size())
-        bmp::throwStreamReadError();
+        throwStreamReadError();
     const qint64 available = bytes.size() - header.pixelOffset;
     const qint64 length = header.imageSize != 0 ? qint64(header.imageSize) : available;
     if (length > available)
-        bmp::throwStreamReadError();
+        throwStreamReadError();
     return bmp::decodeRle(header, bytes.sliced(header.pixelOffset, length));
 }
 

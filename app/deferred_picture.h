@@ -53,7 +53,7 @@ auto parseHeaders(QFile& file, Parse parse)
     char head[4096];
     const qint64 length = file.read(head, sizeof head);
     if (length < 0)
-        throw UserError(QStringLiteral("Stream read error"));
+        throwStreamReadError();
     try {
         return parse(QByteArrayView(head, length));
     } catch (const UserError&) {

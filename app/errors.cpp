@@ -4,6 +4,11 @@
 
 namespace veloran {
 
+void throwStreamReadError()
+{
+    throw UserError(QStringLiteral("Stream read error"));
+}
+
 QString withFullStop(const QString& message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))

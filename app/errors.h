@@ -19,6 +19,10 @@ private:
     QString message_;
 };
 
+// A file that ends before the data its headers announce, or that cannot be
+// read: "Stream read error".
+[[noreturn]] void throwStreamReadError();
+
 // The text of the error box: a full stop is added when the message's last
 // character sorts after the full stop, so "... (.xyz)" keeps its parenthesis.
 QString withFullStop(const QString& message);

@@ -49,7 +49,7 @@ QByteArray readFromFile(QFile& file)
 {
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw UserError(QStringLiteral("Stream read error"));
+        throwStreamReadError();
     return bytes;
 }
 
