@@ -46,6 +46,11 @@ Element* findIn(const ElementList& list, const QString& name)
     return nullptr;
 }
 
+Image* asImage(Element* element)
+{
+    return element && element->kind() == Element::Kind::Image ? static_cast<Image*>(element) : nullptr;
+}
+
 void layOutAll(const ElementList& list, const FontSpec& pageFont)
 {
     for (const auto& element : list) {
@@ -104,8 +109,7 @@ Label* Page::labelNamed(const QString& name) const
 
 Image* Page::imageNamed(const QString& name) const
 {
-    Element* e = find(name);
-    return e && e->kind() == Element::Kind::Image ? static_cast<Image*>(e) : nullptr;
+    return asImage(find(name));
 }
 
 void Page::adopt(Element& element)
@@ -161,8 +165,7 @@ void Page::onCreate()
 {
     for (const PictureLoad& load : loads_) {
         // Looked up without measuring: loading needs no label's size.
-        Element* found = findIn(elements_, load.image);
-        auto* target = found && found->kind() == Element::Kind::Image ? static_cast<Image*>(found) : nullptr;
+        Image* target = asImage(findIn(elements_, load.image));
         if (!target)
             throw std::logic_error("picture load into unknown image " + load.image.toStdString());
         assignPicture(*target, program_->loadPicture(load.path));
