@@ -37,6 +37,12 @@ void PageStack::show(Page& page)
         activate(page);
 }
 
+void PageStack::userClose(Page& page)
+{
+    if (!page.disabled)
+        close(page);
+}
+
 void PageStack::close(Page& page)
 {
     if (&page == modal_) {

@@ -27,6 +27,10 @@ public:
     // disabled by a modal dialog: the press does nothing there (the left button
     // brings the dialog back to the front).
     bool userPress(Page& page, bool leftButton);
+    // The window system asked to close a page. A page disabled by a modal
+    // dialog takes no request, as it takes no press: hidden under the dialog,
+    // it would become active again, hidden, when the dialog closes.
+    void userClose(Page& page);
 
     const std::vector<Page*>& pages() const { return stack_; }  // top first
     Page* active() const { return active_; }

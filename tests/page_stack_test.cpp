@@ -182,6 +182,28 @@ TEST_F(PageStackTest, PressOnADisabledPageDoesNothingAndBringsTheDialogBack)
     EXPECT_EQ(stack.active(), &page(101));
 }
 
+TEST_F(PageStackTest, CloseRequestsReachOnlyPagesThatTakeTheMouse)
+{
+    stack.show(page(101));
+    platform.script.push_back([&] {
+        // Beneath the dialog: nothing, not even for the main window.
+        stack.userClose(page(101));
+        stack.userClose(page(0));
+        EXPECT_EQ(numbers(), (std::vector<int>{20, 101, 0}));
+        EXPECT_FALSE(stack.quitRequested());
+        // The dialog itself: its modal state ends.
+        stack.userClose(page(20));
+    });
+    stack.showModal(page(20));
+    EXPECT_EQ(numbers(), (std::vector<int>{101, 0}));
+    EXPECT_EQ(stack.active(), &page(101));
+    EXPECT_EQ(stack.focused(), &page(101));
+
+    stack.userClose(page(101));
+    EXPECT_EQ(numbers(), (std::vector<int>{0}));
+    EXPECT_EQ(stack.active(), &page(0));
+}
+
 TEST_F(PageStackTest, ClickOnAnInactiveShownPageActivatesAndRaisesIt)
 {
     stack.show(page(101));

@@ -124,7 +124,7 @@ void PageWindow::closeEvent(QCloseEvent* event)
     // decides, and hides or ends the program itself.
     event->ignore();
     if (event->spontaneous())
-        platform_.program().close(page_);
+        platform_.program().stack().userClose(page_);
 }
 
 } // namespace veloran
