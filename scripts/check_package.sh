@@ -22,13 +22,14 @@ cmake --build "$build" --target veloran veloran_icons veloran_gallery veloran_in
 # folders of $2 on PATH, and checks what the probe saw.
 start_like_the_menu() {
     local command=$1 path=$2 output status=0
-    mkdir -p "$scratch/home"
-    output=$(cd / && env -i HOME="$scratch/home" PATH="$path" QT_QPA_PLATFORM=offscreen \
+    mkdir -p "$scratch/home" && mkdir -m 700 -p "$scratch/runtime"
+    output=$(cd / && env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" PATH="$path" QT_QPA_PLATFORM=offscreen \
         LD_PRELOAD="$build/tests/libveloran_intro_probe.so" \
         VELORAN_PROBE_REFERENCE="$scratch/reference/form000.png" VELORAN_PROBE_SHOT="$build/installed-intro.png" \
         timeout 60 "$command" 2>&1) || status=$?
     echo "$output" | sed 's/^/   /'
     [ "$status" -eq 0 ] || fail "$command ended with status $status"
+    # The program title comes from the executable's real name, not a link's.
     grep -q 'titled "veloran"' <<<"$output" || fail "$command: no window with the program title was painted"
     grep -q 'drawn exactly as' <<<"$output" || fail "$command: the intro page was not checked"
     [ -z "$(ls -A "$scratch/home")" ] || fail "$command wrote into the home folder: $(ls -A "$scratch/home")"
