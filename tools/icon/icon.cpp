@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <variant>
 
