@@ -46,6 +46,15 @@ configure_file(${CMAKE_SOURCE_DIR}/desktop/veloran.metainfo.xml.in
   ${VELORAN_DESKTOP_DIR}/${VELORAN_APPSTREAM_ID}.metainfo.xml @ONLY)
 install(FILES ${VELORAN_DESKTOP_DIR}/${VELORAN_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The manual page, compressed as Debian wants it.
+configure_file(${CMAKE_SOURCE_DIR}/desktop/veloran.1 ${VELORAN_DESKTOP_DIR}/veloran.1 @ONLY)
+add_custom_command(OUTPUT ${VELORAN_DESKTOP_DIR}/veloran.1.gz
+  COMMAND gzip -9nf -k ${VELORAN_DESKTOP_DIR}/veloran.1
+  DEPENDS ${VELORAN_DESKTOP_DIR}/veloran.1
+  VERBATIM)
+add_custom_target(veloran_manual ALL DEPENDS ${VELORAN_DESKTOP_DIR}/veloran.1.gz)
+install(FILES ${VELORAN_DESKTOP_DIR}/veloran.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 # The screenshots the metadata names, from the page gallery, for the web site.
 add_custom_target(veloran_screenshots
   COMMAND veloran_gallery ${VELORAN_DESKTOP_DIR}/screenshots 21

@@ -15,7 +15,7 @@ trap 'rm -rf "$scratch"' EXIT
 fail() { echo "check_package: $*" >&2; exit 1; }
 step() { echo "== $*"; }
 
-cmake --build "$build" --target veloran veloran_icons veloran_gallery veloran_intro_probe veloran_screenshots >/dev/null
+cmake --build "$build" --target veloran veloran_icons veloran_manual veloran_gallery veloran_intro_probe veloran_screenshots >/dev/null
 "$build/veloran_gallery" "$scratch/reference" 0
 
 # Starts `$1` (a command on PATH, or a path) as a desktop would, with the
@@ -52,7 +52,7 @@ check_tree() {
         file "$prefix/share/icons/hicolor/${size}x${size}/apps/veloran.png" | grep -q "PNG image data, $size x $size" \
             || fail "no ${size} px icon"
     done
-    installed_files "$prefix" | grep -Ev '^(bin/veloran|share/veloran/(data|fonts)/[^/]+|share/applications/veloran\.desktop|share/metainfo/[a-z.]+\.metainfo\.xml|share/icons/hicolor/[^/]+/apps/veloran\.(png|svg)|share/doc/veloran/copyright)$' \
+    installed_files "$prefix" | grep -Ev '^(bin/veloran|share/veloran/(data|fonts)/[^/]+|share/applications/veloran\.desktop|share/metainfo/[a-z.]+\.metainfo\.xml|share/icons/hicolor/[^/]+/apps/veloran\.(png|svg)|share/doc/veloran/copyright|share/man/man1/veloran\.1\.gz)$' \
         && fail "files installed beyond the program's own (above)"
     return 0
 }
