@@ -3,6 +3,7 @@
 #include "app/errors.h"
 #include "app/program.h"
 #include "app/process_setup.h"
+#include "app/resource_folder.h"
 #include "ui/fonts.h"
 #include "ui/qt_platform.h"
 
@@ -13,10 +14,10 @@ int main(int argc, char** argv)
     veloran::fonts::load();
 
     veloran::QtPlatform platform;
-    // The data folder is looked for beside the executable, so the program works
-    // from any working directory and from a desktop menu.
+    // The data folder is found from the executable's place, so the program
+    // works from any working directory and from a desktop menu.
     veloran::Program program(platform, veloran::programTitle(QApplication::applicationFilePath()),
-                             QApplication::applicationDirPath());
+                             veloran::resourceFolder());
     platform.attach(program);
     QGuiApplication::setApplicationDisplayName(program.title());
     program.exec();

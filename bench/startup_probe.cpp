@@ -11,6 +11,7 @@
 #include "app/errors.h"
 #include "app/program.h"
 #include "app/process_setup.h"
+#include "app/resource_folder.h"
 #include "process_clock.h"
 #include "ui/fonts.h"
 #include "ui/page_window.h"
@@ -53,7 +54,7 @@ int main(int argc, char** argv)
     reached("fonts");
     veloran::QtPlatform platform;
     veloran::Program program(platform, veloran::programTitle(QApplication::applicationFilePath()),
-                             QApplication::applicationDirPath());
+                             veloran::resourceFolder());
     platform.attach(program);
     program.build();
     reached("pages-built");

@@ -1,5 +1,8 @@
 # Fonts: the substitutes for the faces the pages name, copied beside the
 # executable so the program looks the same whatever the system's font setup.
+# The install and the Debian package carry these copies too, rather than
+# depending on the font packages: the page layouts are measured against these
+# very files, and another version of a font package may change its widths.
 set(VELORAN_FONT_FILES
   /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
   /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf

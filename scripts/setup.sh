@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libjpeg62-turbo-dev libgtest-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-inter
   xvfb xauth
+  dpkg-dev file desktop-file-utils appstream
 )
 if [ "${VELORAN_FUZZ:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)

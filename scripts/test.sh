@@ -10,6 +10,8 @@ jobs=$(nproc)
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
+# The Debian package, installed and started as a user would start it.
+bash scripts/check_package.sh
 
 if [ "${VELORAN_SKIP_SANITIZE:-0}" != 1 ]; then
   # Leak checks stay off: Qt and fontconfig keep some allocations to the end

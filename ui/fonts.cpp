@@ -1,20 +1,21 @@
 #include "ui/fonts.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/resource_folder.h"
+
 namespace veloran::fonts {
 
 namespace {
 
 // The faces of the page descriptions and the bundled files that stand in for
-// them. The build copies these files into fonts/ beside the executable, so the
-// program does not depend on the system's font configuration.
+// them. The build copies these files into fonts/ beside the data folder, so
+// the program does not depend on the system's font configuration.
 struct Substitute {
     const char* face;
     const char* family;  // family name inside the files
@@ -58,8 +59,7 @@ const Substitute& substituteFor(const QString& faceName)
 
 QString fontDirectory()
 {
-    // Known before the QApplication exists, unlike its applicationDirPath().
-    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).path() + QStringLiteral("/fonts");
+    return resourceFolder() + QStringLiteral("/fonts");
 }
 
 QList<BundledFile> bundledFiles()

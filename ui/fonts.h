@@ -22,7 +22,8 @@ struct FontSpec {
 
 namespace fonts {
 
-// Where the build puts the substitute font files: fonts/ beside the executable.
+// Where the substitute font files are: fonts/ in the resource folder, beside
+// data/ (see app/resource_folder.h).
 QString fontDirectory();
 
 // One bundled file and the family it must hold.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace veloran {
+
+// The folder that holds data/ and fonts/. In the build folder they sit beside
+// the executable; an install puts the executable in <prefix>/bin and them in
+// <prefix>/share/veloran. Found from the executable's real path, so it holds
+// from any working directory and when the program is started through a symlink.
+QString resourceFolder();
+
+// The same for a given executable file (its real path).
+QString resourceFolderOf(const QString& executableFile);
+
+} // namespace veloran
