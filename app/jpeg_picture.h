@@ -7,8 +7,6 @@
 #include "app/deferred_picture.h"
 #include "app/jpeg_decoder.h"
 
-class QFile;
-
 namespace veloran {
 
 // A JPEG picture: its header is read when it is loaded, its pixels are decoded
@@ -17,13 +15,14 @@ namespace veloran {
 // the rows before a fatal error, or nothing.
 class JpegPicture : public DeferredPicture {
 public:
-    // Both throw UserError "JPEG error #%d" when the header is damaged.
-    static std::shared_ptr<const JpegPicture> load(QFile& file);       // an open, non-empty file
-    static std::shared_ptr<const JpegPicture> fromBytes(QByteArray bytes);  // kept until drawn
+    // The whole file's bytes, kept until drawn. Throws UserError
+    // "JPEG error #%d" when the header is damaged.
+    static std::shared_ptr<const JpegPicture> fromBytes(QByteArray bytes);
 
     JpegColors colors() const { return header_.colors; }
 
-    JpegPicture(JpegHeader header, Source source) : DeferredPicture(header.size, std::move(source), decodeJpeg), header_(header) {}
+    JpegPicture(JpegHeader header, QByteArray bytes)
+        : DeferredPicture(header.size, std::move(bytes), decodeJpeg), header_(header) {}
 
 private:
     JpegHeader header_;

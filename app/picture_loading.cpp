@@ -32,15 +32,13 @@ PictureFormat formatOf(const QString& extension)
 // A bitmap is checked at load: headers, and a file long enough for the pixel
 // rows they announce. Run-length data has no fixed length, so only decoding
 // it tells whether it is sound: such a file is decoded at once.
-std::shared_ptr<const Picture> loadBitmap(QFile& file)
+std::shared_ptr<const Picture> loadBitmap(QByteArray bytes)
 {
-    const bmp::Header header = parseHeaders(file, bmp::readHeader);
-    if (header.compression == bmp::Compression::rle8 || header.compression == bmp::Compression::rle4) {
-        file.seek(0);
-        return std::make_shared<RasterPicture>(readBmp(readFromFile(file)));
-    }
-    bmp::requirePixelRows(header, file.size());
-    return std::make_shared<DeferredPicture>(QSize(header.width, header.height), fileSource(file.fileName()), readBmp);
+    const bmp::Header header = bmp::readHeader(bytes);
+    if (header.compression == bmp::Compression::rle8 || header.compression == bmp::Compression::rle4)
+        return std::make_shared<RasterPicture>(readBmp(bytes));
+    bmp::requirePixelRows(header, bytes.size());
+    return std::make_shared<DeferredPicture>(QSize(header.width, header.height), std::move(bytes), readBmp);
 }
 
 } // namespace
@@ -69,11 +67,13 @@ std::shared_ptr<const Picture> loadPictureFile(const QString& writtenPath, const
     if (file.size() == 0)
         return std::make_shared<RasterPicture>(QImage());
 
+    // The whole file is read now and kept until the picture is first drawn,
+    // so the page shows the file as it was at start-up.
     switch (format) {
     case PictureFormat::bitmap:
-        return loadBitmap(file);
+        return loadBitmap(readFromFile(file));
     case PictureFormat::jpeg:
-        return JpegPicture::load(file);
+        return JpegPicture::fromBytes(readFromFile(file));
     case PictureFormat::metafile:
     case PictureFormat::icon:
     case PictureFormat::unknown:
