@@ -97,6 +97,27 @@ TEST_F(MouseInputTest, RightAndMiddleButtonsDoNotClick)
     EXPECT_EQ(f.stack(), std::vector<int>{0});
 }
 
+// While the left button is held on a topic button, a right press over an
+// active link belongs to the topic button: the link does not open.
+TEST_F(MouseInputTest, LeftButtonCaptureTakesThePressesOfOtherButtons)
+{
+    const QPoint topicButton(156, 540), activeLink(300, 140);  // Form102: to Form104, to Form503
+    f.program.show(101);
+    f.program.show(102);
+    const std::vector<int> below{102, 101, 0};
+
+    f.press(102, topicButton);
+    f.press(102, activeLink, MouseButton::Right);
+    f.press(102, activeLink, MouseButton::Middle);
+    EXPECT_EQ(f.stack(), below);
+    f.release(102, activeLink);
+    EXPECT_EQ(f.stack(), below) << "released off the topic button: no click";
+
+    // Once the left button is up, the link answers any button again.
+    f.press(102, activeLink, MouseButton::Right);
+    EXPECT_EQ(f.stack(), (std::vector<int>{503, 102, 101, 0}));
+}
+
 class RecordingTooltip : public TooltipOutput {
 public:
     void showTip(const QString& text, QPoint) override { log.push_back("show " + text.toStdString()); }

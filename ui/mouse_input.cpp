@@ -9,6 +9,16 @@ namespace veloran {
 void MouseInput::press(Page& page, QPoint point, MouseButton button, bool doubleClick)
 {
     const bool left = button == MouseButton::Left;
+    // While the left button is held, another button's press belongs to the
+    // element that took the left press, wherever the pointer is now; a
+    // dragged scroll thumb takes no other button.
+    if (dragBox_ && !left)
+        return;
+    if (captured_ && !left) {
+        if (!capturePage_->disabled && !captured_->onMouseDown.isEmpty())
+            program_.dispatch(*capturePage_, captured_->onMouseDown, button);
+        return;
+    }
     // The second press of a double click counts as one only on the page that
     // took the first; a page brought under the pointer by the first click gets
     // an ordinary click.

@@ -20,7 +20,12 @@ public:
     void hideWindow(Page&) override { ++windowOps; }
     void raiseWindow(Page& page) override { raised.push_back(&page); }
     void setWindowEnabled(Page&, bool) override {}
-    void releaseMouseCapture() override { ++captureReleases; }
+    void releaseMouseCapture() override
+    {
+        ++captureReleases;
+        if (onReleaseCapture)
+            onReleaseCapture();
+    }
     void requestQuit() override { ++quitRequests; }
     void showError(const QString& title, const QString& text) override
     {
@@ -45,6 +50,7 @@ public:
     QStringList errors;
     QStringList errorTitles;
     std::vector<Page*> raised;
+    std::function<void()> onReleaseCapture;
     int windowOps = 0;
     int captureReleases = 0;
     int quitRequests = 0;

@@ -13,6 +13,7 @@ ProgramFixture::ProgramFixture(QString dataRoot)
     : program(platform, QStringLiteral("Veloran"), std::move(dataRoot))
     , mouse(program)
 {
+    platform.onReleaseCapture = [this] { mouse.releaseCapture(); };
     program.build();
     program.start();
 }
