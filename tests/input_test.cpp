@@ -118,6 +118,64 @@ TEST_F(MouseInputTest, LeftButtonCaptureTakesThePressesOfOtherButtons)
     EXPECT_EQ(f.stack(), (std::vector<int>{503, 102, 101, 0}));
 }
 
+// The pointer takes the shape of what is under it whenever pages come, go or
+// change their state, not only when it moves.
+TEST_F(MouseInputTest, PointerShapeFollowsPagesThatChangeUnderAStillPointer)
+{
+    const QPoint topicButton(620, 228), emptyPlace(600, 450);  // on Form101
+    const QPoint exitButton(1000, 45);
+    f.program.show(101);
+    ASSERT_EQ(MouseInput::pointerShape(f.program.page(101), emptyPlace), Cursor::Arrow);
+
+    // Form102 comes up under the pointer resting on Form101's topic button.
+    f.move(101, topicButton);
+    EXPECT_EQ(f.pointerShape(), Cursor::Hand);
+    f.click(101, topicButton);
+    ASSERT_EQ(f.stack(), (std::vector<int>{102, 101, 0}));
+    EXPECT_EQ(f.pointerShape(), MouseInput::pointerShape(f.program.page(102), topicButton));
+
+    // Form102 goes away where Form101 shows nothing to click.
+    f.move(102, emptyPlace);
+    f.program.close(f.program.page(102));
+    EXPECT_EQ(f.pointerShape(), Cursor::Arrow) << "not the hand Form101 last showed";
+
+    // The exit dialog disables the page under the pointer, and closing it
+    // brings the hand back.
+    f.move(101, exitButton);
+    EXPECT_EQ(f.pointerShape(), Cursor::Hand);
+    std::optional<Cursor> underDialog;
+    f.platform.script.push_back([&] {
+        underDialog = f.pointerShape();
+        f.click(20, {350, 150});  // NE
+    });
+    f.click(101, exitButton);
+    EXPECT_EQ(underDialog, Cursor::Arrow);
+    EXPECT_EQ(f.pointerShape(), Cursor::Hand);
+}
+
+// While the exit dialog is open, the pages under it ignore the mouse: no hand
+// and no tooltip, although their elements keep both.
+TEST_F(MouseInputTest, PagesDisabledUnderADialogShowNoTooltip)
+{
+    const QPoint logo(30, 30), exitButton(1000, 45);
+    f.program.show(101);
+    const Element* tip = f.move(101, logo);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->hasTooltip());
+
+    const Element* tipUnderDialog = tip;
+    std::optional<Cursor> shapeUnderDialog;
+    f.platform.script.push_back([&] {
+        tipUnderDialog = f.move(101, logo);
+        shapeUnderDialog = f.pointerShape();
+        f.click(20, {350, 150});  // NE
+    });
+    f.click(101, exitButton);
+    EXPECT_EQ(tipUnderDialog, nullptr);
+    EXPECT_EQ(shapeUnderDialog, Cursor::Arrow);
+    EXPECT_EQ(f.move(101, logo), tip) << "the tooltip is back once the dialog is gone";
+}
+
 class RecordingTooltip : public TooltipOutput {
 public:
     void showTip(const QString& text, QPoint) override { log.push_back("show " + text.toStdString()); }

@@ -70,12 +70,35 @@ void MouseInput::release(Page& page, QPoint point, MouseButton button)
         program_.dispatch(page, target->onClick, button);
 }
 
-void MouseInput::move(Page& page, QPoint point)
+const Element* MouseInput::move(Page& page, QPoint point)
 {
     if (dragBox_) {
         drag_.move(*dragBox_, point);
         page.changed();
     }
+    program_.platform().setPointerShape(page, pointerShape(page, point));
+    return tooltipAt(page, point);
+}
+
+void MouseInput::refreshPointer()
+{
+    Platform& platform = program_.platform();
+    for (Page* page : program_.stack().pages())
+        if (const std::optional<QPoint> point = platform.pointerIn(*page))
+            platform.setPointerShape(*page, pointerShape(*page, *point));
+}
+
+Cursor MouseInput::pointerShape(const Page& page, QPoint point)
+{
+    return page.disabled ? Cursor::Arrow : cursorAt(page.elements(), point);
+}
+
+const Element* MouseInput::tooltipAt(const Page& page, QPoint point)
+{
+    if (page.disabled)
+        return nullptr;
+    const Element* element = tooltipElement(page.elements(), point);
+    return element && element->hasTooltip() ? element : nullptr;
 }
 
 void MouseInput::releaseCapture()

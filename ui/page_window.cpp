@@ -6,7 +6,6 @@
 #include <QTimer>
 
 #include "app/program.h"
-#include "ui/hit_test.h"
 #include "ui/page_painter.h"
 #include "ui/qt_platform.h"
 
@@ -56,6 +55,9 @@ PageWindow::~PageWindow() = default;
 void PageWindow::pageChanged(Page&)
 {
     update();
+    // An element enabled or disabled under a still pointer changes its shape.
+    if (isVisible())
+        platform_.mouse().refreshPointer();
 }
 
 void PageWindow::paintEvent(QPaintEvent*)
@@ -87,16 +89,8 @@ void PageWindow::mouseReleaseEvent(QMouseEvent* event)
 
 void PageWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint point = event->position().toPoint();
-    platform_.mouse().move(page_, point);
-    pointerAt(point, event->globalPosition().toPoint());
-}
-
-void PageWindow::pointerAt(QPoint point, QPoint global)
-{
-    const bool hand = !page_.disabled && cursorAt(page_.elements(), point) == Cursor::Hand;
-    setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    platform_.tooltip().pointerMoved(tooltipElement(page_.elements(), point), global);
+    const Element* tip = platform_.mouse().move(page_, event->position().toPoint());
+    platform_.tooltip().pointerMoved(tip, event->globalPosition().toPoint());
 }
 
 void PageWindow::wheelEvent(QWheelEvent* event)

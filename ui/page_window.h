@@ -33,8 +33,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void pointerAt(QPoint point, QPoint global);
-
     Page& page_;
     QtPlatform& platform_;
 };

@@ -1,6 +1,7 @@
 #include "ui/qt_platform.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QScreen>
@@ -102,6 +103,29 @@ void QtPlatform::releaseMouseCapture()
         mouse_->releaseCapture();
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
+}
+
+void QtPlatform::stackChanged()
+{
+    if (mouse_)
+        mouse_->refreshPointer();
+}
+
+std::optional<QPoint> QtPlatform::pointerIn(const Page& page) const
+{
+    const PageWindow* w = window(page);
+    if (!w || !w->isVisible())
+        return std::nullopt;
+    const QPoint point = w->mapFromGlobal(QCursor::pos());
+    if (!w->rect().contains(point))
+        return std::nullopt;
+    return point;
+}
+
+void QtPlatform::setPointerShape(Page& page, Cursor cursor)
+{
+    if (PageWindow* w = window(page))
+        w->setCursor(cursor == Cursor::Hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void QtPlatform::runEventsUntil(const std::function<bool()>& done)

@@ -35,6 +35,9 @@ public:
     void raiseWindow(Page& page) override;
     void setWindowEnabled(Page& page, bool enabled) override;
     void releaseMouseCapture() override;
+    void stackChanged() override;
+    std::optional<QPoint> pointerIn(const Page& page) const override;
+    void setPointerShape(Page& page, Cursor cursor) override;
     void runEventsUntil(const std::function<bool()>& done) override;
     void requestQuit() override;
     void showError(const QString& title, const QString& text) override;
