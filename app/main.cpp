@@ -18,7 +18,6 @@ int main(int argc, char** argv)
     veloran::Program program(platform, veloran::programTitle(QApplication::applicationFilePath()),
                              QApplication::applicationDirPath());
     platform.attach(program);
-    QGuiApplication::setApplicationDisplayName(program.title());
     program.exec();
     return 0;
 }

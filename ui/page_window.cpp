@@ -34,12 +34,13 @@ QImage renderPage(const Page& page, qreal devicePixelRatio)
     return image;
 }
 
-PageWindow::PageWindow(Page& page, QtPlatform& platform, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint)
+PageWindow::PageWindow(Page& page, QtPlatform& platform, Qt::WindowType type)
+    : QWidget(nullptr, type | Qt::FramelessWindowHint)
     , page_(page)
     , platform_(platform)
 {
-    setWindowTitle(page.name());
+    setObjectName(page.name());
+    setWindowRole(page.name());
     setFixedSize(page.clientSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);

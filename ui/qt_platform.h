@@ -16,7 +16,8 @@ class TooltipPopup;
 class Program;
 
 // The platform over Qt Widgets: one frameless top-level window per page,
-// created when the page is first shown, all transient for the main window.
+// created when the page is first shown, each titled with the program title;
+// all but the main window are transient for it and stay out of the task bar.
 class QtPlatform : public Platform, private TooltipOutput {
 public:
     QtPlatform();
