@@ -2,25 +2,29 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QImage>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
+#include "app/errors.h"
+#include "app/picture_loading.h"
 #include "ui/picture.h"
 
 namespace veloran {
 
-// A picture whose file was read and checked when it was loaded and whose
-// pixels are decoded from the bytes read then when it is first drawn, then
-// kept. Most pictures sit on pages the user may never open, so starting up
-// decodes nothing; and what a page shows is the file as it was at start-up,
-// whatever becomes of the file (or the medium it was on) later.
+// A picture whose file was checked when it was loaded and whose pixels are
+// decoded when it is first drawn, then kept. Most pictures sit on pages the
+// user may never open, so starting up decodes nothing.
 class DeferredPicture : public Picture {
 public:
+    using Source = std::function<QByteArray()>;        // the file's bytes as loaded
     using Decoder = QImage (*)(QByteArrayView bytes);  // may throw; a null image draws nothing
 
-    DeferredPicture(QSize size, QByteArray bytes, Decoder decode)
-        : size_(size), bytes_(std::move(bytes)), decode_(decode) {}
+    DeferredPicture(QSize size, Source source, Decoder decode)
+        : size_(size), source_(std::move(source)), decode_(decode) {}
 
     QSize size() const override { return size_; }
 
@@ -31,9 +35,53 @@ public:
 
 private:
     QSize size_;
-    mutable QByteArray bytes_;  // dropped once decoded
+    mutable Source source_;  // dropped once decoded
     Decoder decode_;
     mutable std::optional<QImage> decoded_;
 };
+
+// A picture file held open from its load until its bytes are read into
+// memory: soon after start-up, while the program waits for the user (see
+// readAheadPictureFile), or by the picture's first draw if that comes first.
+// The open file keeps what it held at start-up even when it is renamed or
+// removed, or its folder is, meanwhile; once read, the medium may go.
+class HeldFile {
+public:
+    explicit HeldFile(std::unique_ptr<QFile> file) : file_(std::move(file)) {}
+
+    // Reads the whole file once and closes it; empty when reading fails.
+    const QByteArray& bytes();
+
+private:
+    std::unique_ptr<QFile> file_;
+    QByteArray bytes_;
+};
+
+// A source that gives the bytes of a held file, and puts the file in the
+// queue of files read ahead.
+DeferredPicture::Source heldFileSource(std::unique_ptr<QFile> file);
+
+// Parses the headers of an open file from its first bytes (enough for the
+// longest bitmap header with a full palette, or a JPEG's markers up to its
+// first scan), read into a buffer of their own so that checking a picture
+// allocates nothing; when the headers run past those bytes, from the whole
+// file, so an unusually long header is not taken for a damaged one.
+template <class Parse>
+auto parseHeaders(QFile& file, Parse parse)
+{
+    char head[4096];
+    const qint64 length = file.read(head, sizeof head);
+    if (length < 0)
+        throwStreamReadError();
+    try {
+        return parse(QByteArrayView(head, length));
+    } catch (const UserError&) {
+        if (length == file.size())
+            throw;
+    }
+    file.seek(0);
+    const QByteArray whole = readFromFile(file);
+    return parse(QByteArrayView(whole));
+}
 
 } // namespace veloran

@@ -7,6 +7,8 @@
 #include "app/deferred_picture.h"
 #include "app/jpeg_decoder.h"
 
+class QFile;
+
 namespace veloran {
 
 // A JPEG picture: its header is read when it is loaded, its pixels are decoded
@@ -15,14 +17,13 @@ namespace veloran {
 // the rows before a fatal error, or nothing.
 class JpegPicture : public DeferredPicture {
 public:
-    // The whole file's bytes, kept until drawn. Throws UserError
-    // "JPEG error #%d" when the header is damaged.
-    static std::shared_ptr<const JpegPicture> fromBytes(QByteArray bytes);
+    // Both throw UserError "JPEG error #%d" when the header is damaged.
+    static std::shared_ptr<const JpegPicture> load(std::unique_ptr<QFile> file);  // an open, non-empty file, held
+    static std::shared_ptr<const JpegPicture> fromBytes(QByteArray bytes);       // kept until drawn
 
     JpegColors colors() const { return header_.colors; }
 
-    JpegPicture(JpegHeader header, QByteArray bytes)
-        : DeferredPicture(header.size, std::move(bytes), decodeJpeg), header_(header) {}
+    JpegPicture(JpegHeader header, Source source) : DeferredPicture(header.size, std::move(source), decodeJpeg), header_(header) {}
 
 private:
     JpegHeader header_;

@@ -139,9 +139,10 @@ TEST(PictureLoading, FailureTable)
     }
 }
 
-// Loading reads the whole file and checks its headers; the pixels are decoded
-// from the bytes read then on the first draw, so a file changed after loading,
-// or gone with its folder (an unplugged stick), still draws as it was.
+// Loading checks the headers and holds the file open; its bytes are read
+// while the program waits for the user after start-up, or on the first draw
+// if that comes sooner. A file changed after it was read, or gone with its
+// folder (an unplugged stick) after it was loaded, still draws as it was.
 TEST(PictureLoading, PixelsAreTheFileAsItWasWhenLoaded)
 {
     const QImage card = fixtures::testCard(24, 16);
@@ -159,8 +160,8 @@ TEST(PictureLoading, PixelsAreTheFileAsItWasWhenLoaded)
         ASSERT_TRUE(directory.isValid());
         const QString folder = directory.filePath(QStringLiteral("data"));
         const QString path = folder + QStringLiteral("/picture");
-        ASSERT_TRUE(QDir().mkpath(folder));
         const auto write = [&](const QByteArray& bytes) {
+            ASSERT_TRUE(QDir().mkpath(folder));
             QFile out(path);
             ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
             out.write(bytes);
@@ -175,18 +176,22 @@ TEST(PictureLoading, PixelsAreTheFileAsItWasWhenLoaded)
 
         write(file.content);
         const auto drawnAtOnce = loadPictureFile(file.writtenPath, path);
-        const auto drawnAfterAChange = loadPictureFile(file.writtenPath, path);
         const auto drawnAfterRemoval = loadPictureFile(file.writtenPath, path);
         const QRgb pixel = drawn(*drawnAtOnce);
         EXPECT_NEAR(qRed(pixel), qRed(file.expected), 12);
         EXPECT_NEAR(qGreen(pixel), qGreen(file.expected), 12);
         EXPECT_NEAR(qBlue(pixel), qBlue(file.expected), 12);
 
-        write("This is no longer a picture.");
-        EXPECT_EQ(drawn(*drawnAfterAChange), pixel) << "drawn as loaded, not as changed";
         ASSERT_TRUE(QFile::remove(path));
         ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral("-unplugged")));
         EXPECT_EQ(drawn(*drawnAfterRemoval), pixel) << "drawn as loaded, though the folder is gone";
+
+        write(file.content);
+        const auto drawnAfterAChange = loadPictureFile(file.writtenPath, path);
+        while (readAheadPictureFile()) {
+        }
+        write("This is no longer a picture.");
+        EXPECT_EQ(drawn(*drawnAfterAChange), pixel) << "drawn as read ahead, not as changed";
         EXPECT_EQ(drawn(*drawnAtOnce), pixel) << "the decoded pixels are kept";
     }
 }

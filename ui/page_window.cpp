@@ -63,8 +63,11 @@ void PageWindow::pageChanged(Page&)
 
 void PageWindow::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    paintPage(painter, page_);
+    {
+        QPainter painter(this);
+        paintPage(painter, page_);
+    }
+    platform_.windowPainted();
 }
 
 void PageWindow::mousePressEvent(QMouseEvent* event)

@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "app/page.h"
+#include "app/picture_loading.h"
 #include "app/program.h"
 #include "ui/page_window.h"
 #include "ui/tooltip_popup.h"
@@ -55,6 +57,10 @@ QtPlatform::QtPlatform()
 {
     tooltipTimer_.setSingleShot(true);
     QObject::connect(&tooltipTimer_, &QTimer::timeout, [this] { tooltip_.timerFired(); });
+    QObject::connect(&readAheadTimer_, &QTimer::timeout, [this] {
+        if (!readAheadPictureFile())
+            readAheadTimer_.stop();
+    });
 }
 
 QtPlatform::~QtPlatform()
@@ -195,6 +201,13 @@ void QtPlatform::showError(const QString& title, const QString& text)
         leaveOutOfTaskBar(box);
     }
     box.exec();
+}
+
+void QtPlatform::windowPainted()
+{
+    if (std::exchange(readAheadStarted_, true))
+        return;
+    readAheadTimer_.start(0);
 }
 
 void QtPlatform::checkPointerLeft()

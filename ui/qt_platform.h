@@ -45,6 +45,9 @@ public:
 
     // The pointer may have left every window of the program.
     void checkPointerLeft();
+    // A page window painted. After the first, the picture files still held
+    // open are read, one at a time, while the program waits for the user.
+    void windowPainted();
 
 private:
     void showTip(const QString& text, QPoint pointer) override;
@@ -58,6 +61,8 @@ private:
     std::unique_ptr<MouseInput> mouse_;
     TooltipMachine tooltip_{*this};
     QTimer tooltipTimer_;
+    QTimer readAheadTimer_;
+    bool readAheadStarted_ = false;
     std::unique_ptr<TooltipPopup> popup_;
     std::map<const Page*, std::unique_ptr<PageWindow>> windows_;
 };
