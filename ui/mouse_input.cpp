@@ -80,6 +80,13 @@ const Element* MouseInput::move(Page& page, QPoint point)
     return tooltipAt(page, point);
 }
 
+void MouseInput::stackChanged()
+{
+    if (capturePage_ && !capturePage_->shown)
+        releaseCapture();
+    refreshPointer();
+}
+
 void MouseInput::refreshPointer()
 {
     Platform& platform = program_.platform();

@@ -25,9 +25,12 @@ public:
     // shape and returns the element whose tooltip rules there (nullptr: none).
     const Element* move(Page& page, QPoint point);
 
-    // Pages came, went or changed their state under a pointer that may not
-    // have moved: each shown page under the pointer takes the shape of its
-    // element there.
+    // Pages came, went or changed their state: a capture held on a page
+    // that is hidden now ends, as the window system ends it, and the pointer
+    // is refreshed.
+    void stackChanged();
+    // Each shown page under the pointer, which may not have moved, takes the
+    // shape of its element there.
     void refreshPointer();
 
     // The pointer shape over a point of a page, and the element whose

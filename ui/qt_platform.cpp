@@ -156,7 +156,7 @@ void QtPlatform::releaseMouseCapture()
 void QtPlatform::stackChanged()
 {
     if (mouse_)
-        mouse_->refreshPointer();
+        mouse_->stackChanged();
 }
 
 std::optional<QPoint> QtPlatform::pointerIn(const Page& page) const

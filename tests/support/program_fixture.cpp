@@ -14,7 +14,7 @@ ProgramFixture::ProgramFixture(QString dataRoot)
     , mouse(program)
 {
     platform.onReleaseCapture = [this] { mouse.releaseCapture(); };
-    platform.onStackChanged = [this] { mouse.refreshPointer(); };
+    platform.onStackChanged = [this] { mouse.stackChanged(); };
     program.build();
     program.start();
 }
