@@ -2,7 +2,20 @@
 
 #include <QPainter>
 
+#include <deque>
+
 namespace veloran {
+
+namespace {
+
+// The held files not read yet, oldest first.
+std::deque<std::weak_ptr<HeldFile>>& readAheadQueue()
+{
+    static std::deque<std::weak_ptr<HeldFile>> queue;
+    return queue;
+}
+
+} // namespace
 
 void DeferredPicture::draw(QPainter& painter, QPoint topLeft) const
 {
@@ -11,7 +24,7 @@ void DeferredPicture::draw(QPainter& painter, QPoint topLeft) const
         try {
             decoded_ = decode_(source_());
         } catch (...) {
-            // Changed or damaged since it was loaded, or out of memory: blank.
+            // Damaged past its header, or out of memory: blank.
         }
         source_ = nullptr;
     }
@@ -19,14 +32,39 @@ void DeferredPicture::draw(QPainter& painter, QPoint topLeft) const
         painter.drawImage(topLeft, *decoded_);
 }
 
-DeferredPicture::Source fileSource(const QString& path)
+const QByteArray& HeldFile::bytes()
 {
-    return [path] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throw UserError(QStringLiteral("Cannot open file %1").arg(path));
-        return readFromFile(file);
-    };
+    if (file_) {
+        try {
+            if (file_->seek(0))
+                bytes_ = readFromFile(*file_);
+        } catch (const UserError&) {
+            // The medium went away before the file was read: blank.
+        }
+        file_.reset();
+    }
+    return bytes_;
+}
+
+DeferredPicture::Source heldFileSource(std::unique_ptr<QFile> file)
+{
+    auto held = std::make_shared<HeldFile>(std::move(file));
+    readAheadQueue().push_back(held);
+    return [held] { return held->bytes(); };
+}
+
+bool readAheadPictureFile()
+{
+    auto& queue = readAheadQueue();
+    while (!queue.empty()) {
+        const std::shared_ptr<HeldFile> held = queue.front().lock();
+        queue.pop_front();
+        if (held) {
+            held->bytes();
+            return !queue.empty();
+        }
+    }
+    return false;
 }
 
 } // namespace veloran

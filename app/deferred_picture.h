@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/errors.h"
@@ -16,10 +17,10 @@ namespace veloran {
 
 // A picture whose file was checked when it was loaded and whose pixels are
 // decoded when it is first drawn, then kept. Most pictures sit on pages the
-// user may never open, so starting up reads only their headers.
+// user may never open, so starting up decodes nothing.
 class DeferredPicture : public Picture {
 public:
-    using Source = std::function<QByteArray()>;        // the file's bytes; may throw
+    using Source = std::function<QByteArray()>;        // the file's bytes as loaded
     using Decoder = QImage (*)(QByteArrayView bytes);  // may throw; a null image draws nothing
 
     DeferredPicture(QSize size, Source source, Decoder decode)
@@ -27,9 +28,9 @@ public:
 
     QSize size() const override { return size_; }
 
-    // The first draw reads and decodes. Should that fail (the file was changed
-    // since it was loaded, or memory ran out), the picture stays blank.
-    // Drawing never throws and never decodes twice.
+    // The first draw decodes. Should that fail (damaged data past the
+    // header, or memory ran out), the picture stays blank. Drawing never
+    // throws and never decodes twice.
     void draw(QPainter& painter, QPoint topLeft) const override;
 
 private:
@@ -39,8 +40,26 @@ private:
     mutable std::optional<QImage> decoded_;
 };
 
-// A source that reads the file at `path` again when the picture is drawn.
-DeferredPicture::Source fileSource(const QString& path);
+// A picture file held open from its load until its bytes are read into
+// memory: soon after start-up, while the program waits for the user (see
+// readAheadPictureFile), or by the picture's first draw if that comes first.
+// The open file keeps what it held at start-up even when it is renamed or
+// removed, or its folder is, meanwhile; once read, the medium may go.
+class HeldFile {
+public:
+    explicit HeldFile(std::unique_ptr<QFile> file) : file_(std::move(file)) {}
+
+    // Reads the whole file once and closes it; empty when reading fails.
+    const QByteArray& bytes();
+
+private:
+    std::unique_ptr<QFile> file_;
+    QByteArray bytes_;
+};
+
+// A source that gives the bytes of a held file, and puts the file in the
+// queue of files read ahead.
+DeferredPicture::Source heldFileSource(std::unique_ptr<QFile> file);
 
 // Parses the headers of an open file from its first bytes (enough for the
 // longest bitmap header with a full palette, or a JPEG's markers up to its

@@ -4,10 +4,10 @@
 
 namespace veloran {
 
-std::shared_ptr<const JpegPicture> JpegPicture::load(QFile& file)
+std::shared_ptr<const JpegPicture> JpegPicture::load(std::unique_ptr<QFile> file)
 {
-    const JpegHeader header = parseHeaders(file, readJpegHeader);
-    return std::make_shared<const JpegPicture>(header, fileSource(file.fileName()));
+    const JpegHeader header = parseHeaders(*file, readJpegHeader);
+    return std::make_shared<const JpegPicture>(header, heldFileSource(std::move(file)));
 }
 
 std::shared_ptr<const JpegPicture> JpegPicture::fromBytes(QByteArray bytes)

@@ -18,8 +18,8 @@ namespace veloran {
 class JpegPicture : public DeferredPicture {
 public:
     // Both throw UserError "JPEG error #%d" when the header is damaged.
-    static std::shared_ptr<const JpegPicture> load(QFile& file);       // an open, non-empty file
-    static std::shared_ptr<const JpegPicture> fromBytes(QByteArray bytes);  // kept until drawn
+    static std::shared_ptr<const JpegPicture> load(std::unique_ptr<QFile> file);  // an open, non-empty file, held
+    static std::shared_ptr<const JpegPicture> fromBytes(QByteArray bytes);       // kept until drawn
 
     JpegColors colors() const { return header_.colors; }
 

@@ -19,7 +19,6 @@ int main(int argc, char** argv)
     veloran::Program program(platform, veloran::programTitle(QApplication::applicationFilePath()),
                              veloran::resourceFolder());
     platform.attach(program);
-    QGuiApplication::setApplicationDisplayName(program.title());
     program.exec();
     return 0;
 }

@@ -35,6 +35,7 @@ void PageStack::show(Page& page)
     // A page disabled by the modal state can be raised but not activated.
     if (!page.disabled)
         activate(page);
+    platform_.stackChanged();
 }
 
 void PageStack::userClose(Page& page)
@@ -63,6 +64,7 @@ void PageStack::close(Page& page)
         if (Page* next = highestEnabled())
             activate(*next);
     }
+    platform_.stackChanged();
 }
 
 void PageStack::showModal(Page& dialog)
@@ -110,6 +112,7 @@ void PageStack::showModal(Page& dialog)
         if (activeBefore && activeBefore->shown && !quitRequested_)
             platform_.raiseWindow(*activeBefore);
     }
+    platform_.stackChanged();
 }
 
 bool PageStack::userPress(Page& page, bool leftButton)
@@ -122,6 +125,7 @@ bool PageStack::userPress(Page& page, bool leftButton)
     if (active_ != &page) {
         raise(page);
         activate(page);
+        platform_.stackChanged();
     }
     return true;
 }

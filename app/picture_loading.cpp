@@ -32,15 +32,15 @@ PictureFormat formatOf(const QString& extension)
 // A bitmap is checked at load: headers, and a file long enough for the pixel
 // rows they announce. Run-length data has no fixed length, so only decoding
 // it tells whether it is sound: such a file is decoded at once.
-std::shared_ptr<const Picture> loadBitmap(QFile& file)
+std::shared_ptr<const Picture> loadBitmap(std::unique_ptr<QFile> file)
 {
-    const bmp::Header header = parseHeaders(file, bmp::readHeader);
+    const bmp::Header header = parseHeaders(*file, bmp::readHeader);
     if (header.compression == bmp::Compression::rle8 || header.compression == bmp::Compression::rle4) {
-        file.seek(0);
-        return std::make_shared<RasterPicture>(readBmp(readFromFile(file)));
+        file->seek(0);
+        return std::make_shared<RasterPicture>(readBmp(readFromFile(*file)));
     }
-    bmp::requirePixelRows(header, file.size());
-    return std::make_shared<DeferredPicture>(QSize(header.width, header.height), fileSource(file.fileName()), readBmp);
+    bmp::requirePixelRows(header, file->size());
+    return std::make_shared<DeferredPicture>(QSize(header.width, header.height), heldFileSource(std::move(file)), readBmp);
 }
 
 } // namespace
@@ -63,17 +63,19 @@ std::shared_ptr<const Picture> loadPictureFile(const QString& writtenPath, const
     if (format == PictureFormat::unknown)
         throw UserError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
 
-    QFile file(fileSystemPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))  // refuses a folder too
+    auto file = std::make_unique<QFile>(fileSystemPath);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))  // refuses a folder too
         throw UserError(QStringLiteral("Cannot open file %1").arg(writtenPath));
-    if (file.size() == 0)
+    if (file->size() == 0)
         return std::make_shared<RasterPicture>(QImage());
 
+    // Only the headers are read now; the file stays open until its bytes are
+    // read, so the page shows the file as it was at start-up.
     switch (format) {
     case PictureFormat::bitmap:
-        return loadBitmap(file);
+        return loadBitmap(std::move(file));
     case PictureFormat::jpeg:
-        return JpegPicture::load(file);
+        return JpegPicture::load(std::move(file));
     case PictureFormat::metafile:
     case PictureFormat::icon:
     case PictureFormat::unknown:

@@ -23,4 +23,10 @@ std::shared_ptr<const Picture> loadPictureFile(const QString& writtenPath, const
 // "Stream read error" when reading fails.
 QByteArray readFromFile(QFile& file);
 
+// Reads the bytes of the next picture file still held open since it was
+// loaded, and closes it. Returns false once none is left. Called while the
+// program waits for the user, one file at a time, so that start-up itself
+// reads only the headers.
+bool readAheadPictureFile();
+
 } // namespace veloran

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
 #include <functional>
+#include <optional>
+
+#include "ui/element.h"
 
 namespace veloran {
 
@@ -25,6 +29,14 @@ public:
     virtual void raiseWindow(Page& page) = 0;   // to the top of the window stack, activated
     virtual void setWindowEnabled(Page& page, bool enabled) = 0;
     virtual void releaseMouseCapture() = 0;
+    // The shown pages, their order or their disabled state changed: windows
+    // may have come or gone under a pointer that has not moved.
+    virtual void stackChanged() = 0;
+
+    // The pointer: where it is in a shown page's window (nothing when it is
+    // elsewhere), and the shape that window gives it.
+    virtual std::optional<QPoint> pointerIn(const Page& page) const = 0;
+    virtual void setPointerShape(Page& page, Cursor cursor) = 0;
 
     // Handles events one at a time until `done` says so (a nested loop for
     // modal dialogs).

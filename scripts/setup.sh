@@ -5,10 +5,11 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libjpeg62-turbo-dev libgtest-dev
+  qt6-base-dev libjpeg62-turbo-dev libgtest-dev libxcb1-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-inter
   xvfb xauth
   dpkg-dev file desktop-file-utils appstream
+  openbox xdotool
 )
 if [ "${VELORAN_FUZZ:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -97,6 +97,85 @@ TEST_F(MouseInputTest, RightAndMiddleButtonsDoNotClick)
     EXPECT_EQ(f.stack(), std::vector<int>{0});
 }
 
+// While the left button is held on a topic button, a right press over an
+// active link belongs to the topic button: the link does not open.
+TEST_F(MouseInputTest, LeftButtonCaptureTakesThePressesOfOtherButtons)
+{
+    const QPoint topicButton(156, 540), activeLink(300, 140);  // Form102: to Form104, to Form503
+    f.program.show(101);
+    f.program.show(102);
+    const std::vector<int> below{102, 101, 0};
+
+    f.press(102, topicButton);
+    f.press(102, activeLink, MouseButton::Right);
+    f.press(102, activeLink, MouseButton::Middle);
+    EXPECT_EQ(f.stack(), below);
+    f.release(102, activeLink);
+    EXPECT_EQ(f.stack(), below) << "released off the topic button: no click";
+
+    // Once the left button is up, the link answers any button again.
+    f.press(102, activeLink, MouseButton::Right);
+    EXPECT_EQ(f.stack(), (std::vector<int>{503, 102, 101, 0}));
+}
+
+// The pointer takes the shape of what is under it whenever pages come, go or
+// change their state, not only when it moves.
+TEST_F(MouseInputTest, PointerShapeFollowsPagesThatChangeUnderAStillPointer)
+{
+    const QPoint topicButton(620, 228), emptyPlace(600, 450);  // on Form101
+    const QPoint exitButton(1000, 45);
+    f.program.show(101);
+    ASSERT_EQ(MouseInput::pointerShape(f.program.page(101), emptyPlace), Cursor::Arrow);
+
+    // Form102 comes up under the pointer resting on Form101's topic button.
+    f.move(101, topicButton);
+    EXPECT_EQ(f.pointerShape(), Cursor::Hand);
+    f.click(101, topicButton);
+    ASSERT_EQ(f.stack(), (std::vector<int>{102, 101, 0}));
+    EXPECT_EQ(f.pointerShape(), MouseInput::pointerShape(f.program.page(102), topicButton));
+
+    // Form102 goes away where Form101 shows nothing to click.
+    f.move(102, emptyPlace);
+    f.program.close(f.program.page(102));
+    EXPECT_EQ(f.pointerShape(), Cursor::Arrow) << "not the hand Form101 last showed";
+
+    // The exit dialog disables the page under the pointer, and closing it
+    // brings the hand back.
+    f.move(101, exitButton);
+    EXPECT_EQ(f.pointerShape(), Cursor::Hand);
+    std::optional<Cursor> underDialog;
+    f.platform.script.push_back([&] {
+        underDialog = f.pointerShape();
+        f.click(20, {350, 150});  // NE
+    });
+    f.click(101, exitButton);
+    EXPECT_EQ(underDialog, Cursor::Arrow);
+    EXPECT_EQ(f.pointerShape(), Cursor::Hand);
+}
+
+// While the exit dialog is open, the pages under it ignore the mouse: no hand
+// and no tooltip, although their elements keep both.
+TEST_F(MouseInputTest, PagesDisabledUnderADialogShowNoTooltip)
+{
+    const QPoint logo(30, 30), exitButton(1000, 45);
+    f.program.show(101);
+    const Element* tip = f.move(101, logo);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->hasTooltip());
+
+    const Element* tipUnderDialog = tip;
+    std::optional<Cursor> shapeUnderDialog;
+    f.platform.script.push_back([&] {
+        tipUnderDialog = f.move(101, logo);
+        shapeUnderDialog = f.pointerShape();
+        f.click(20, {350, 150});  // NE
+    });
+    f.click(101, exitButton);
+    EXPECT_EQ(tipUnderDialog, nullptr);
+    EXPECT_EQ(shapeUnderDialog, Cursor::Arrow);
+    EXPECT_EQ(f.move(101, logo), tip) << "the tooltip is back once the dialog is gone";
+}
+
 class RecordingTooltip : public TooltipOutput {
 public:
     void showTip(const QString& text, QPoint) override { log.push_back("show " + text.toStdString()); }

@@ -139,9 +139,11 @@ TEST(PictureLoading, FailureTable)
     }
 }
 
-// Loading reads headers only; the pixels come from the file on the first
-// draw. A file that no longer decodes by then leaves the picture blank.
-TEST(PictureLoading, PixelsAreReadFromTheFileWhenFirstDrawn)
+// Loading checks the headers and holds the file open; its bytes are read
+// while the program waits for the user after start-up, or on the first draw
+// if that comes sooner. A file changed after it was read, or gone with its
+// folder (an unplugged stick) after it was loaded, still draws as it was.
+TEST(PictureLoading, PixelsAreTheFileAsItWasWhenLoaded)
 {
     const QImage card = fixtures::testCard(24, 16);
     const struct {
@@ -152,12 +154,14 @@ TEST(PictureLoading, PixelsAreReadFromTheFileWhenFirstDrawn)
         {"data\\a.jpg", fixtures::encodeJpeg(card), card.pixel(1, 0)},
         {"data\\a.bmp", bmp(bitmap24(2, 1, fixtures::bmpRows({QByteArray("\x10\x20\xF0\x10\x20\xF0", 6)}))), qRgb(0xF0, 0x20, 0x10)},
     };
-    QTemporaryDir directory;
-    ASSERT_TRUE(directory.isValid());
     for (const auto& file : files) {
         SCOPED_TRACE(file.writtenPath);
-        const QString path = directory.filePath(QStringLiteral("picture"));
+        QTemporaryDir directory;
+        ASSERT_TRUE(directory.isValid());
+        const QString folder = directory.filePath(QStringLiteral("data"));
+        const QString path = folder + QStringLiteral("/picture");
         const auto write = [&](const QByteArray& bytes) {
+            ASSERT_TRUE(QDir().mkpath(folder));
             QFile out(path);
             ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
             out.write(bytes);
@@ -171,16 +175,24 @@ TEST(PictureLoading, PixelsAreReadFromTheFileWhenFirstDrawn)
         };
 
         write(file.content);
-        const auto drawnEarly = loadPictureFile(file.writtenPath, path);
-        const auto drawnLate = loadPictureFile(file.writtenPath, path);
-        const QRgb pixel = drawn(*drawnEarly);
+        const auto drawnAtOnce = loadPictureFile(file.writtenPath, path);
+        const auto drawnAfterRemoval = loadPictureFile(file.writtenPath, path);
+        const QRgb pixel = drawn(*drawnAtOnce);
         EXPECT_NEAR(qRed(pixel), qRed(file.expected), 12);
         EXPECT_NEAR(qGreen(pixel), qGreen(file.expected), 12);
         EXPECT_NEAR(qBlue(pixel), qBlue(file.expected), 12);
 
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral("-unplugged")));
+        EXPECT_EQ(drawn(*drawnAfterRemoval), pixel) << "drawn as loaded, though the folder is gone";
+
+        write(file.content);
+        const auto drawnAfterAChange = loadPictureFile(file.writtenPath, path);
+        while (readAheadPictureFile()) {
+        }
         write("This is no longer a picture.");
-        EXPECT_EQ(drawn(*drawnLate), QColor(Qt::magenta).rgb()) << "blank, not a crash";
-        EXPECT_EQ(drawn(*drawnEarly), pixel) << "the decoded pixels are kept";
+        EXPECT_EQ(drawn(*drawnAfterAChange), pixel) << "drawn as read ahead, not as changed";
+        EXPECT_EQ(drawn(*drawnAtOnce), pixel) << "the decoded pixels are kept";
     }
 }
 

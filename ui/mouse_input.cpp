@@ -9,6 +9,16 @@ namespace veloran {
 void MouseInput::press(Page& page, QPoint point, MouseButton button, bool doubleClick)
 {
     const bool left = button == MouseButton::Left;
+    // While the left button is held, another button's press belongs to the
+    // element that took the left press, wherever the pointer is now; a
+    // dragged scroll thumb takes no other button.
+    if (dragBox_ && !left)
+        return;
+    if (captured_ && !left) {
+        if (!capturePage_->disabled && !captured_->onMouseDown.isEmpty())
+            program_.dispatch(*capturePage_, captured_->onMouseDown, button);
+        return;
+    }
     // The second press of a double click counts as one only on the page that
     // took the first; a page brought under the pointer by the first click gets
     // an ordinary click.
@@ -60,12 +70,42 @@ void MouseInput::release(Page& page, QPoint point, MouseButton button)
         program_.dispatch(page, target->onClick, button);
 }
 
-void MouseInput::move(Page& page, QPoint point)
+const Element* MouseInput::move(Page& page, QPoint point)
 {
     if (dragBox_) {
         drag_.move(*dragBox_, point);
         page.changed();
     }
+    program_.platform().setPointerShape(page, pointerShape(page, point));
+    return tooltipAt(page, point);
+}
+
+void MouseInput::stackChanged()
+{
+    if (capturePage_ && !capturePage_->shown)
+        releaseCapture();
+    refreshPointer();
+}
+
+void MouseInput::refreshPointer()
+{
+    Platform& platform = program_.platform();
+    for (Page* page : program_.stack().pages())
+        if (const std::optional<QPoint> point = platform.pointerIn(*page))
+            platform.setPointerShape(*page, pointerShape(*page, *point));
+}
+
+Cursor MouseInput::pointerShape(const Page& page, QPoint point)
+{
+    return page.disabled ? Cursor::Arrow : cursorAt(page.elements(), point);
+}
+
+const Element* MouseInput::tooltipAt(const Page& page, QPoint point)
+{
+    if (page.disabled)
+        return nullptr;
+    const Element* element = tooltipElement(page.elements(), point);
+    return element && element->hasTooltip() ? element : nullptr;
 }
 
 void MouseInput::releaseCapture()

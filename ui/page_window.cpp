@@ -6,7 +6,6 @@
 #include <QTimer>
 
 #include "app/program.h"
-#include "ui/hit_test.h"
 #include "ui/page_painter.h"
 #include "ui/qt_platform.h"
 
@@ -35,12 +34,13 @@ QImage renderPage(const Page& page, qreal devicePixelRatio)
     return image;
 }
 
-PageWindow::PageWindow(Page& page, QtPlatform& platform, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint)
+PageWindow::PageWindow(Page& page, QtPlatform& platform, Qt::WindowType type)
+    : QWidget(nullptr, type | Qt::FramelessWindowHint)
     , page_(page)
     , platform_(platform)
 {
-    setWindowTitle(page.name());
+    setObjectName(page.name());
+    setWindowRole(page.name());
     setFixedSize(page.clientSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -56,12 +56,18 @@ PageWindow::~PageWindow() = default;
 void PageWindow::pageChanged(Page&)
 {
     update();
+    // An element enabled or disabled under a still pointer changes its shape.
+    if (isVisible())
+        platform_.mouse().refreshPointer();
 }
 
 void PageWindow::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    paintPage(painter, page_);
+    {
+        QPainter painter(this);
+        paintPage(painter, page_);
+    }
+    platform_.windowPainted();
 }
 
 void PageWindow::mousePressEvent(QMouseEvent* event)
@@ -87,16 +93,8 @@ void PageWindow::mouseReleaseEvent(QMouseEvent* event)
 
 void PageWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint point = event->position().toPoint();
-    platform_.mouse().move(page_, point);
-    pointerAt(point, event->globalPosition().toPoint());
-}
-
-void PageWindow::pointerAt(QPoint point, QPoint global)
-{
-    const bool hand = !page_.disabled && cursorAt(page_.elements(), point) == Cursor::Hand;
-    setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    platform_.tooltip().pointerMoved(tooltipElement(page_.elements(), point), global);
+    const Element* tip = platform_.mouse().move(page_, event->position().toPoint());
+    platform_.tooltip().pointerMoved(tip, event->globalPosition().toPoint());
 }
 
 void PageWindow::wheelEvent(QWheelEvent* event)

@@ -11,11 +11,13 @@ class QtPlatform;
 
 // The window of one page: paints the page straight into the window's backing
 // store, which keeps it until something changes; hands mouse events to the
-// program's mouse input and tooltip.
+// program's mouse input and tooltip. Its window role is the page's name
+// ("Form104"), for window-manager rules and test tools.
 class PageWindow final : public QWidget, public PageObserver {
     Q_OBJECT
 public:
-    PageWindow(Page& page, QtPlatform& platform, QWidget* owner);
+    // `type`: Qt::Window for the main window, Qt::Dialog for the pages transient for it.
+    PageWindow(Page& page, QtPlatform& platform, Qt::WindowType type);
     ~PageWindow() override;
 
     Page& page() const { return page_; }
@@ -33,8 +35,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void pointerAt(QPoint point, QPoint global);
-
     Page& page_;
     QtPlatform& platform_;
 };

@@ -16,7 +16,8 @@ class TooltipPopup;
 class Program;
 
 // The platform over Qt Widgets: one frameless top-level window per page,
-// created when the page is first shown, all transient for the main window.
+// created when the page is first shown, each titled with the program title;
+// all but the main window are transient for it and stay out of the task bar.
 class QtPlatform : public Platform, private TooltipOutput {
 public:
     QtPlatform();
@@ -35,12 +36,18 @@ public:
     void raiseWindow(Page& page) override;
     void setWindowEnabled(Page& page, bool enabled) override;
     void releaseMouseCapture() override;
+    void stackChanged() override;
+    std::optional<QPoint> pointerIn(const Page& page) const override;
+    void setPointerShape(Page& page, Cursor cursor) override;
     void runEventsUntil(const std::function<bool()>& done) override;
     void requestQuit() override;
     void showError(const QString& title, const QString& text) override;
 
     // The pointer may have left every window of the program.
     void checkPointerLeft();
+    // A page window painted. After the first, the picture files still held
+    // open are read, one at a time, while the program waits for the user.
+    void windowPainted();
 
 private:
     void showTip(const QString& text, QPoint pointer) override;
@@ -54,6 +61,8 @@ private:
     std::unique_ptr<MouseInput> mouse_;
     TooltipMachine tooltip_{*this};
     QTimer tooltipTimer_;
+    QTimer readAheadTimer_;
+    bool readAheadStarted_ = false;
     std::unique_ptr<TooltipPopup> popup_;
     std::map<const Page*, std::unique_ptr<PageWindow>> windows_;
 };

@@ -2,10 +2,14 @@
 
 #include <QStringList>
 
+#include <QRect>
+
 #include <deque>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
+#include "app/page.h"
 #include "app/platform.h"
 
 namespace veloran::testing {
@@ -20,7 +24,27 @@ public:
     void hideWindow(Page&) override { ++windowOps; }
     void raiseWindow(Page& page) override { raised.push_back(&page); }
     void setWindowEnabled(Page&, bool) override {}
-    void releaseMouseCapture() override { ++captureReleases; }
+    void releaseMouseCapture() override
+    {
+        ++captureReleases;
+        if (onReleaseCapture)
+            onReleaseCapture();
+    }
+    void stackChanged() override
+    {
+        if (onStackChanged)
+            onStackChanged();
+    }
+
+    // The pointer rests at `pointer` on the desktop; a page's window covers
+    // its client area at its position.
+    std::optional<QPoint> pointerIn(const Page& page) const override
+    {
+        if (!pointer || !page.shown || !QRect(page.position, page.clientSize()).contains(*pointer))
+            return std::nullopt;
+        return *pointer - page.position;
+    }
+    void setPointerShape(Page& page, Cursor cursor) override { pointerShapes[&page] = cursor; }
     void requestQuit() override { ++quitRequests; }
     void showError(const QString& title, const QString& text) override
     {
@@ -45,6 +69,10 @@ public:
     QStringList errors;
     QStringList errorTitles;
     std::vector<Page*> raised;
+    std::optional<QPoint> pointer;
+    std::map<const Page*, Cursor> pointerShapes;  // what each window last set
+    std::function<void()> onReleaseCapture;
+    std::function<void()> onStackChanged;
     int windowOps = 0;
     int captureReleases = 0;
     int quitRequests = 0;

@@ -13,6 +13,8 @@ ProgramFixture::ProgramFixture(QString dataRoot)
     : program(platform, QStringLiteral("Veloran"), std::move(dataRoot))
     , mouse(program)
 {
+    platform.onReleaseCapture = [this] { mouse.releaseCapture(); };
+    platform.onStackChanged = [this] { mouse.stackChanged(); };
     program.build();
     program.start();
 }
@@ -32,6 +34,24 @@ void ProgramFixture::click(int pageNumber, QPoint point, MouseButton button)
     press(pageNumber, point, button);
     if (button == MouseButton::Left)
         release(pageNumber, point);
+}
+
+const Element* ProgramFixture::move(int pageNumber, QPoint point)
+{
+    Page& page = program.page(pageNumber);
+    platform.pointer = page.position + point;
+    return mouse.move(page, point);
+}
+
+std::optional<Cursor> ProgramFixture::pointerShape() const
+{
+    for (const Page* page : const_cast<Program&>(program).stack().pages()) {
+        if (platform.pointerIn(*page)) {
+            auto it = platform.pointerShapes.find(page);
+            return it == platform.pointerShapes.end() ? std::nullopt : std::optional(it->second);
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<int> ProgramFixture::stack() const

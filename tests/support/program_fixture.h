@@ -21,6 +21,11 @@ struct ProgramFixture {
     void click(int pageNumber, QPoint point, MouseButton button = MouseButton::Left);
     void press(int pageNumber, QPoint point, MouseButton button = MouseButton::Left);
     void release(int pageNumber, QPoint point);
+    // The pointer moves to a point of a page; returns the element whose tooltip rules there.
+    const Element* move(int pageNumber, QPoint point);
+    // The shape of the pointer as the user sees it: the one last set by the
+    // top shown page under it (nothing when that page never set one).
+    std::optional<Cursor> pointerShape() const;
 
     // The shown pages, top first, by number.
     std::vector<int> stack() const;

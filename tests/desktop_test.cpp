@@ -1,0 +1,278 @@
+// The real program on a virtual X display, with an EWMH window manager and
+// without one: what the window manager and a task bar see, and the typical
+// road through the exit dialog. Skipped where Xvfb, openbox or xdotool is
+// missing.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QPoint>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/errors.h"
+
+namespace veloran {
+namespace {
+
+// One X connection with the property reads the checks need.
+class Display {
+public:
+    explicit Display(const QByteArray& name) : connection_(xcb_connect(name.constData(), nullptr)) {}
+    ~Display() { xcb_disconnect(connection_); }
+    bool ok() const { return !xcb_connection_has_error(connection_); }
+
+    xcb_window_t root() const { return xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root; }
+
+    xcb_atom_t atom(const char* name) const
+    {
+        auto* reply = xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, false, std::strlen(name), name), nullptr);
+        const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return result;
+    }
+
+    QByteArray property(xcb_window_t window, xcb_atom_t name) const
+    {
+        auto* reply = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, false, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), nullptr);
+        QByteArray bytes;
+        if (reply)
+            bytes = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+        std::free(reply);
+        return bytes;
+    }
+    QByteArray property(xcb_window_t window, const char* name) const { return property(window, atom(name)); }
+
+    std::vector<quint32> words(xcb_window_t window, const char* name) const
+    {
+        const QByteArray bytes = property(window, name);
+        std::vector<quint32> out(bytes.size() / 4);
+        std::memcpy(out.data(), bytes.constData(), out.size() * 4);
+        return out;
+    }
+
+    bool viewable(xcb_window_t window) const
+    {
+        auto* reply = xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr);
+        const bool result = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(reply);
+        return result;
+    }
+
+    // The root's children, bottom first.
+    std::vector<xcb_window_t> topLevels() const
+    {
+        auto* reply = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root()), nullptr);
+        std::vector<xcb_window_t> out;
+        if (reply) {
+            const xcb_window_t* children = xcb_query_tree_children(reply);
+            out.assign(children, children + xcb_query_tree_children_length(reply));
+        }
+        std::free(reply);
+        return out;
+    }
+
+private:
+    xcb_connection_t* connection_;
+};
+
+bool waitUntil(const std::function<bool()>& done, int milliseconds = 10000)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+struct Window {
+    xcb_window_t id;
+    QByteArray role;  // "Form021"
+};
+
+// Xvfb, optionally openbox, and the program, ended when the test ends.
+class DesktopTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        for (const char* tool : {"Xvfb", "openbox", "xdotool"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                GTEST_SKIP() << tool << " is not installed";
+
+        server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                               QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                               QStringLiteral("tcp")});
+        ASSERT_TRUE(server_.waitForStarted());
+        ASSERT_TRUE(waitUntil([&] { return server_.canReadLine() || (server_.waitForReadyRead(50) && server_.canReadLine()); }));
+        displayName_ = ":" + server_.readLine().trimmed();
+        display_ = std::make_unique<Display>(displayName_);
+        ASSERT_TRUE(display_->ok());
+
+        environment_ = QProcessEnvironment::systemEnvironment();
+        environment_.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(displayName_));
+        environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        if (withManager()) {
+            manager_.setProcessEnvironment(environment_);
+            manager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+            ASSERT_TRUE(manager_.waitForStarted());
+            ASSERT_TRUE(waitUntil([&] { return !display_->property(display_->root(), "_NET_SUPPORTING_WM_CHECK").isEmpty(); }));
+        }
+        program_.setProcessEnvironment(environment_);
+        program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program_.start(programPath(), {});
+        ASSERT_TRUE(program_.waitForStarted());
+        ASSERT_TRUE(waitForPages({"Form000"})) << "the intro page did not come up";
+    }
+
+    void TearDown() override
+    {
+        for (QProcess* process : {&program_, &manager_, &server_}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->terminate();
+                if (!process->waitForFinished(3000))
+                    process->kill();
+                process->waitForFinished(3000);
+            }
+        }
+    }
+
+    bool withManager() const { return GetParam(); }
+    static QString programPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/veloran"); }
+
+    // The program's shown windows, top first: with a manager as it stacks its
+    // clients, without one as the X server stacks the top-level windows.
+    std::vector<Window> shownPages() const
+    {
+        std::vector<xcb_window_t> bottomFirst;
+        if (withManager()) {
+            for (quint32 id : display_->words(display_->root(), "_NET_CLIENT_LIST_STACKING"))
+                bottomFirst.push_back(id);
+        } else {
+            bottomFirst = display_->topLevels();
+        }
+        std::vector<Window> topFirst;
+        for (auto it = bottomFirst.rbegin(); it != bottomFirst.rend(); ++it) {
+            const QByteArray role = display_->property(*it, "WM_WINDOW_ROLE");
+            if (role.startsWith("Form") && display_->viewable(*it))
+                topFirst.push_back({*it, role});
+        }
+        return topFirst;
+    }
+
+    std::vector<QByteArray> shownRoles() const
+    {
+        std::vector<QByteArray> roles;
+        for (const Window& window : shownPages())
+            roles.push_back(window.role);
+        return roles;
+    }
+
+    bool waitForPages(const std::vector<QByteArray>& topFirst) { return waitUntil([&] { return shownRoles() == topFirst; }); }
+
+    // A left click at a point of the screen; the pages sit where the program
+    // centres them on this 1280 x 1024 screen.
+    void click(int x, int y)
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(environment_);
+        tool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
+                                               QStringLiteral("click"), QStringLiteral("1")});
+        ASSERT_TRUE(tool.waitForFinished(5000));
+        ASSERT_EQ(tool.exitCode(), 0);
+    }
+    static QPoint introPage(QPoint at) { return at + QPoint(320, 272); }
+    static QPoint contentPage(QPoint at) { return at + QPoint(128, 128); }
+    static QPoint dialogPage(QPoint at) { return at + QPoint(378, 415); }
+    void click(QPoint at) { click(at.x(), at.y()); }
+
+    std::unique_ptr<Display> display_;
+    QProcessEnvironment environment_;
+    QByteArray displayName_;
+    QProcess server_;
+    QProcess manager_;
+    QProcess program_;
+};
+
+// Every window shows the program title and carries its page name as its
+// role; only the main window is for the task bar, the pages are transient
+// for it. A manager's client list shows the same.
+TEST_P(DesktopTest, OneTaskBarEntryTitledWithTheProgramTitle)
+{
+    click(introPage({380, 340}));  // DÁLE
+    ASSERT_TRUE(waitForPages({"Form021", "Form000"}));
+    click(contentPage({1000, 45}));  // the exit button: the exit dialog
+    ASSERT_TRUE(waitForPages({"Form020", "Form021", "Form000"}));
+
+    const QByteArray title = programTitle(programPath()).toUtf8();
+    const std::vector<Window> shown = shownPages();
+    const xcb_window_t main = shown.back().id;
+    const xcb_atom_t skipTaskbar = display_->atom("_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t skipPager = display_->atom("_NET_WM_STATE_SKIP_PAGER");
+    for (const Window& window : shown) {
+        SCOPED_TRACE(window.role.toStdString());
+        EXPECT_EQ(display_->property(window.id, "_NET_WM_NAME"), title);
+        const std::vector<quint32> states = display_->words(window.id, "_NET_WM_STATE");
+        const bool skipped = std::count(states.begin(), states.end(), skipTaskbar) == 1;
+        const std::vector<quint32> transientFor = display_->words(window.id, "WM_TRANSIENT_FOR");
+        if (window.id == main) {
+            EXPECT_FALSE(skipped);
+            EXPECT_TRUE(transientFor.empty());
+        } else {
+            EXPECT_TRUE(skipped);
+            EXPECT_EQ(std::count(states.begin(), states.end(), skipPager), 1);
+            EXPECT_EQ(transientFor, std::vector<quint32>{main});
+        }
+    }
+    if (withManager()) {
+        const std::vector<quint32> clients = display_->words(display_->root(), "_NET_CLIENT_LIST");
+        EXPECT_EQ(clients.size(), 3u);
+        int entries = 0;
+        for (quint32 client : clients) {
+            const std::vector<quint32> states = display_->words(client, "_NET_WM_STATE");
+            entries += std::count(states.begin(), states.end(), skipTaskbar) == 0;
+        }
+        EXPECT_EQ(entries, 1) << "one task-bar entry";
+    }
+}
+
+// A click on the page under the exit dialog changes nothing there and keeps
+// the dialog on top; "NE" returns to the page, "ANO" ends the program.
+TEST_P(DesktopTest, ExitDialogStaysOnTopOfThePagesItDisables)
+{
+    click(introPage({380, 340}));  // DÁLE
+    ASSERT_TRUE(waitForPages({"Form021", "Form000"}));
+    click(contentPage({1000, 45}));
+    ASSERT_TRUE(waitForPages({"Form020", "Form021", "Form000"}));
+
+    click(contentPage({30, 30}));  // the logo would show the main menu
+    EXPECT_TRUE(waitForPages({"Form020", "Form021", "Form000"})) << "the dialog is on top";
+    // "NE" answers where the dialog stands, and no main menu came up meanwhile.
+    click(dialogPage({350, 150}));
+    ASSERT_TRUE(waitForPages({"Form021", "Form000"}));
+    click(contentPage({1000, 45}));
+    ASSERT_TRUE(waitForPages({"Form020", "Form021", "Form000"}));
+    click(dialogPage({100, 150}));  // ANO
+    ASSERT_TRUE(program_.waitForFinished(5000));
+    EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program_.exitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DesktopTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& manager) {
+                             return manager.param ? "WithWindowManager" : "WithoutWindowManager";
+                         });
+
+} // namespace
+} // namespace veloran
