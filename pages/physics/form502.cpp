@@ -38,7 +38,7 @@ Form502::Form502(Program& program)
         Jednotkou indukčnosti je henry (H). Závisí na počtu závitů
         a na jejich uspořádání (tvaru a rozměrech cívky) a zvětší ji feromagnetické
         jádro. Indukčnost je dána podílem magnetického toku cívky a proudu,
-        který prochází jejími vývody: \at{250}_L_ = \frac{Φ}{_I_})",
+        který prochází jejími vývody: _L_ = \frac{Φ}{_I_})",
                         .textBox = QRect(321, 294, 526, 94)});
     glossaryLabel(*this, {.box = {661, 295, 73, 16}, .word = QStringLiteral("indukčnost"),
                           .hint = QStringLiteral("> charakteristika vodiče (cívky) z hlediska vlastní indukce")});

@@ -16,7 +16,7 @@ Form520::Form520(Program& program)
 
     textPicture(*this, {.box = {40, 80, 607, 52}, .markup = uR"(
         \drop{K}ondenzátor je dvojpólová součástka, jejíž vodivé elektrody jsou od sebe odděleny
-        \at{30}[dielektrikem]. Tvar těchto \at{197}[elektrod] bývá nejčastěji deskový. Dielektrikem
+        \at{33}[dielektrikem] a tvar obou \at{201}[elektrod] bývá nejčastěji deskový. Dielektrikem
         může být elektrolyt (obr. 1), keramika (obr. 2), vzduch, papír, slída, plastová fólie apod.)"});
     glossaryLabel(*this, {.box = {70, 97, 82, 16}, .word = QStringLiteral("dielektrikem"),
                           .hint = QStringLiteral("> nevodivé prostředí mezi deskami kondenzátoru")});
@@ -33,10 +33,10 @@ Form520::Form520(Program& program)
     propertyBox(*this, {.box = {312, 286, 542, 108}, .caption = QStringLiteral("KAPACITA C"),
                         .markup = uR"(
         \drop{Z}ákladní vlastností kondenzátoru je jeho kapacita _C_, jejíž jednotkou je farad (F).
-        Kapacita vyjadřuje schopnost kondenzátoru hromadit a udržet na elektrodách
-        [volný náboj]. Zvětšuje se s plochou elektrod a s permitivitou dielektrika a zmenšuje
-        se s jejich vzdáleností. Je dána podílem náboje _Q_ na elektrodách a napětí _U_
-        mezi vývody kondenzátoru: \at{250}_C_ = \frac{_Q_}{_U_})",
+        Kapacita vyjadřuje schopnost kondenzátoru hromadit na elektrodách
+        \at{2}[volný náboj] a udržet ho. Roste s plochou elektrod a permitivitou dielektrika
+        a klesá s jejich vzdáleností. Je dána podílem náboje _Q_ na elektrodách
+        a napětí _U_ mezi vývody kondenzátoru: _C_ = \frac{_Q_}{_U_})",
                         .textBox = QRect(321, 295, 526, 94)});
     glossaryLabel(*this, {.box = {320, 329, 78, 16}, .word = QStringLiteral("volný náboj"),
                           .hint = QStringLiteral("> el. náboj, který se může volně pohybovat daným prostředím")});
