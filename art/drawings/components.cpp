@@ -1,4 +1,5 @@
-// Coils and capacitors: the parts, their circuit symbols and simple circuits.
+// Coils and capacitors: the parts, their circuit symbols and simple circuits;
+// the diode symbols, drawn the same way.
 
 #include <QPainterPath>
 
@@ -204,47 +205,6 @@ void parallelCircuit(QPainter& p, bool coils)
     }
 }
 
-void lamp(QPainter& p, QPointF centre, bool lit)
-{
-    if (lit) {
-        QRadialGradient glow(centre, 22);
-        glow.setColorAt(0, QColor(0xff, 0xe0, 0x6a, 220));
-        glow.setColorAt(1, QColor(0xff, 0xe0, 0x6a, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(glow);
-        p.drawEllipse(centre, 22, 22);
-    }
-    p.setPen(pen(ink, 1.6));
-    p.setBrush(lit ? QColor(0xff, 0xf1, 0xa8) : Qt::white);
-    p.drawEllipse(centre, 10, 10);
-    p.drawLine(centre + QPointF(-7, -7), centre + QPointF(7, 7));
-    p.drawLine(centre + QPointF(-7, 7), centre + QPointF(7, -7));
-}
-
-void diodeCircuit(QPainter& p, bool forward)
-{
-    // Battery on the left, the diode on top, a lamp on the right.
-    wire(p, {QPointF(20, 56), QPointF(20, 14), QPointF(50, 14)});
-    diodeSymbol(p, 50, 90, 14, 18, !forward, 1.6);
-    wire(p, {QPointF(90, 14), QPointF(120, 14), QPointF(120, 46)});
-    lamp(p, QPointF(120, 56), forward);
-    wire(p, {QPointF(120, 66), QPointF(120, 100), QPointF(20, 100), QPointF(20, 66)});
-    p.setPen(pen(ink, 2));
-    p.drawLine(QPointF(8, 56), QPointF(32, 56));
-    p.setPen(pen(ink, 3.5));
-    p.drawLine(QPointF(13, 66), QPointF(27, 66));
-    label(p, QPointF(40, 52), QStringLiteral("+"), 9, north, true);
-    label(p, QPointF(40, 70), QStringLiteral("−"), 10, south, true);
-    if (forward)
-        arrow(p, QPointF(60, 30), QPointF(84, 30), accent, 1.4);
-    else {
-        p.setPen(pen(north, 2));
-        p.drawLine(QPointF(64, 26), QPointF(76, 38));
-        p.drawLine(QPointF(64, 38), QPointF(76, 26));
-    }
-    label(p, QPointF(70, 86), QStringLiteral("I"), 8, forward ? accent : north, true);
-}
-
 const bool registered = registerKind(QStringLiteral("symbol:coil"), {80, 32}, symbolCoil)
     && registerKind(QStringLiteral("symbol:capacitor"), {80, 32}, symbolCapacitor)
     && registerKind(QStringLiteral("symbol:diode"), {128, 38}, symbolDiode)
@@ -259,9 +219,7 @@ const bool registered = registerKind(QStringLiteral("symbol:coil"), {80, 32}, sy
     && registerKind(QStringLiteral("circuit:capacitorSeries"), {164, 60}, [](QPainter& p) { seriesCircuit(p, false); })
     && registerKind(QStringLiteral("circuit:coilParallel"), {164, 100}, [](QPainter& p) { parallelCircuit(p, true); })
     && registerKind(QStringLiteral("circuit:capacitorParallel"), {164, 100},
-                    [](QPainter& p) { parallelCircuit(p, false); })
-    && registerKind(QStringLiteral("circuit:diodeForward"), {140, 108}, [](QPainter& p) { diodeCircuit(p, true); })
-    && registerKind(QStringLiteral("circuit:diodeReverse"), {140, 108}, [](QPainter& p) { diodeCircuit(p, false); });
+                    [](QPainter& p) { parallelCircuit(p, false); });
 
 } // namespace
 

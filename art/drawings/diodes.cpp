@@ -1,4 +1,5 @@
-// Semiconductor diodes as parts: rectifier, LEDs, laser and photodiode.
+// Semiconductor diodes: the parts (rectifier, LEDs, laser and photodiode)
+// and what goes on at their PN junction.
 
 #include <QPainterPath>
 
@@ -80,6 +81,29 @@ void ledDesigns(QPainter& p)
     p.drawEllipse(QPointF(161, 17), 4.5, 4.5);
 }
 
+
+// The colour of the light is set by the semiconductor: each LED lit, with its
+// material and the wavelength it gives.
+void ledColours(QPainter& p)
+{
+    const struct {
+        QColor colour;
+        const char* material;
+        const char* wavelength;
+    } kinds[] = {
+        {QColor(0xe2, 0x2b, 0x2b), "GaAsP", "650 nm"},
+        {QColor(0xf2, 0xb8, 0x1c), "GaAsP", "590 nm"},
+        {QColor(0x3c, 0xc0, 0x3a), "GaP", "565 nm"},
+        {QColor(0x2f, 0x6a, 0xe8), "GaN", "470 nm"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const qreal x = 26 + i * 46;
+        led(p, QPointF(x, 82), 1.05, kinds[i].colour, true);
+        label(p, QPointF(x, 126), QString::fromLatin1(kinds[i].material), 7.5, ink, true);
+        label(p, QPointF(x, 137), QString::fromLatin1(kinds[i].wavelength), 6.5, darkSteel);
+    }
+}
+
 void laserCan(QPainter& p, QPointF centre, qreal scale)
 {
     p.save();
@@ -98,24 +122,174 @@ void laserCan(QPainter& p, QPointF centre, qreal scale)
 
 void laser(QPainter& p) { laserCan(p, QPointF(50, 50), 1.4); }
 
+// The light leaves the chip as a widening cone; a lens gathers it into a
+// narrow parallel beam.
 void laserBeam(QPainter& p)
 {
     p.save();
-    p.translate(40, 60);
+    p.translate(34, 60);
     p.rotate(90);
-    laserCan(p, QPointF(0, 0), 1.1);
+    laserCan(p, QPointF(0, 0), 1.0);
     p.restore();
-    QLinearGradient beam(QPointF(62, 0), QPointF(170, 0));
-    beam.setColorAt(0, QColor(0xff, 0x30, 0x30, 230));
-    beam.setColorAt(1, QColor(0xff, 0x30, 0x30, 60));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xff, 0x40, 0x40, 110));
+    p.drawPolygon(QPolygonF{QPointF(58, 59), QPointF(96, 44), QPointF(96, 76), QPointF(58, 61)});
+    p.setPen(pen(darkSteel, 1));
+    p.setBrush(glass);
+    p.drawEllipse(QRectF(92, 40, 10, 40));
+    p.setPen(pen(darkSteel, 1.4));
+    p.drawLine(QPointF(97, 38), QPointF(97, 34));
+    p.drawLine(QPointF(97, 82), QPointF(97, 86));
+    QLinearGradient beam(QPointF(102, 0), QPointF(176, 0));
+    beam.setColorAt(0, QColor(0xff, 0x20, 0x20, 240));
+    beam.setColorAt(1, QColor(0xff, 0x20, 0x20, 150));
     p.setPen(Qt::NoPen);
     p.setBrush(beam);
-    p.drawPolygon(QPolygonF{QPointF(62, 58), QPointF(170, 52), QPointF(170, 68), QPointF(62, 62)});
-    QRadialGradient spot(QPointF(62, 60), 10);
-    spot.setColorAt(0, QColor(0xff, 0xf0, 0xf0));
-    spot.setColorAt(1, QColor(0xff, 0x30, 0x30, 0));
-    p.setBrush(spot);
-    p.drawEllipse(QPointF(62, 60), 10, 10);
+    p.drawRect(QRectF(102, 57, 74, 6));
+    label(p, QPointF(97, 96), QStringLiteral("čočka"), 6.5, darkSteel);
+    label(p, QPointF(140, 74), QStringLiteral("laserový paprsek"), 6.5, darkSteel);
+}
+
+// The chip cut open: the junction between P and N, closed at both ends by
+// polished faces that reflect the light to and fro; part of it leaves
+// through the lower face as the beam.
+void laserResonator(QPainter& p)
+{
+    const QRectF pLayer(42, 24, 26, 118), active(68, 24, 8, 118), nLayer(76, 24, 26, 118);
+    p.setPen(pen(ink, 1));
+    p.setBrush(QColor(0xf6, 0xd6, 0xd6));
+    p.drawRect(pLayer);
+    p.setBrush(QColor(0xd6, 0xe3, 0xf6));
+    p.drawRect(nLayer);
+    p.setBrush(QColor(0xf6, 0xb0, 0x5a));
+    p.drawRect(active);
+    body(p, QRectF(35, 24, 7, 118), 1, steel);
+    body(p, QRectF(102, 24, 7, 118), 1, steel);
+    label(p, QPointF(55, 70), QStringLiteral("P"), 10, north, true);
+    label(p, QPointF(89, 70), QStringLiteral("N"), 10, south, true);
+    label(p, QPointF(38.5, 14), QStringLiteral("+"), 10, north, true);
+    label(p, QPointF(105.5, 14), QStringLiteral("−"), 11, south, true);
+    // The polished end faces: the upper one reflects all, the lower one lets part through.
+    p.setPen(pen(QColor(0x7d, 0x8a, 0x96), 3));
+    p.drawLine(QPointF(42, 23), QPointF(102, 23));
+    p.setPen(pen(QColor(0x7d, 0x8a, 0x96), 3, Qt::DashLine));
+    p.drawLine(QPointF(42, 143), QPointF(102, 143));
+    // Light running to and fro in the junction.
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = 40 + i * 32;
+        arrow(p, QPointF(70.5, y), QPointF(70.5, y + 18), QColor(0xd0, 0x10, 0x10), 1.1);
+        arrow(p, QPointF(73.5, y + 22), QPointF(73.5, y + 4), QColor(0xd0, 0x10, 0x10), 1.1);
+    }
+    QLinearGradient beam(QPointF(0, 145), QPointF(0, 186));
+    beam.setColorAt(0, QColor(0xff, 0x20, 0x20, 240));
+    beam.setColorAt(1, QColor(0xff, 0x20, 0x20, 120));
+    p.setPen(Qt::NoPen);
+    p.setBrush(beam);
+    p.drawRect(QRectF(69, 145, 6, 41));
+    p.setPen(pen(darkSteel, 0.8));
+    p.drawLine(QPointF(111, 23), QPointF(117, 23));
+    p.drawLine(QPointF(111, 143), QPointF(117, 143));
+    p.drawLine(QPointF(117, 23), QPointF(117, 143));
+    p.drawLine(QPointF(117, 83), QPointF(121, 83));
+    label(p, QPointF(122, 75), QStringLiteral("vyleštěné"), 6, darkSteel, false, Qt::AlignLeft);
+    label(p, QPointF(122, 83), QStringLiteral("čelní"), 6, darkSteel, false, Qt::AlignLeft);
+    label(p, QPointF(122, 91), QStringLiteral("plochy"), 6, darkSteel, false, Qt::AlignLeft);
+    p.drawLine(QPointF(68, 100), QPointF(26, 110));
+    label(p, QPointF(18, 116), QStringLiteral("přechod"), 6, darkSteel);
+    label(p, QPointF(18, 124), QStringLiteral("PN"), 6, darkSteel);
+    label(p, QPointF(96, 170), QStringLiteral("paprsek"), 6.5, darkSteel);
+}
+
+// --- the PN junction in a circuit ---
+
+void hole(QPainter& p, QPointF at)
+{
+    p.setPen(pen(north, 1.1));
+    p.setBrush(Qt::white);
+    p.drawEllipse(at, 3, 3);
+}
+
+void electron(QPainter& p, QPointF at)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(south);
+    p.drawEllipse(at, 2.6, 2.6);
+}
+
+// Battery plates across the bottom wire: the long thin one is the positive pole.
+void battery(QPainter& p, qreal x, qreal y, bool positiveLeft)
+{
+    const qreal longX = positiveLeft ? x - 4 : x + 4;
+    const qreal shortX = positiveLeft ? x + 4 : x - 4;
+    p.setPen(pen(ink, 1.6));
+    p.drawLine(QPointF(longX, y - 11), QPointF(longX, y + 11));
+    p.setPen(pen(ink, 3.6));
+    p.drawLine(QPointF(shortX, y - 6), QPointF(shortX, y + 6));
+    label(p, QPointF(longX, y - 18), QStringLiteral("+"), 9, north, true);
+    label(p, QPointF(shortX, y - 18), QStringLiteral("−"), 10, south, true);
+}
+
+// A P and an N region between two electrodes, wired to a battery. Forward:
+// both kinds of carrier are driven into the junction and current flows;
+// reverse: they are drawn off to the electrodes and leave an empty layer.
+void junctionCircuit(QPainter& p, bool forward)
+{
+    const QRectF pSide(30, 22, 45, 38), nSide(75, 22, 45, 38);
+    p.setPen(pen(ink, 1));
+    p.setBrush(QColor(0xf6, 0xd6, 0xd6));
+    p.drawRect(pSide);
+    p.setBrush(QColor(0xd6, 0xe3, 0xf6));
+    p.drawRect(nSide);
+    if (!forward) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xf2, 0xf2, 0xee));
+        p.drawRect(QRectF(58, 22.5, 34, 37));
+        p.setPen(pen(darkSteel, 0.8, Qt::DashLine));
+        p.drawLine(QPointF(58, 22.5), QPointF(58, 59.5));
+        p.drawLine(QPointF(92, 22.5), QPointF(92, 59.5));
+    }
+    p.setPen(pen(darkSteel, 0.8, Qt::DotLine));
+    p.drawLine(QPointF(75, 22.5), QPointF(75, 59.5));
+    body(p, QRectF(23, 19, 7, 44), 1, steel);
+    body(p, QRectF(120, 19, 7, 44), 1, steel);
+    label(p, QPointF(40, 70), QStringLiteral("P"), 9, north, true);
+    label(p, QPointF(110, 70), QStringLiteral("N"), 9, south, true);
+
+    const qreal rows[] = {29, 41, 53};
+    for (int row = 0; row < 3; ++row) {
+        const qreal y = rows[row];
+        const qreal shift = row % 2 ? 5 : 0;
+        if (forward) {
+            for (qreal x : {38.0, 50.0, 62.0, 72.0})
+                hole(p, QPointF(x + shift * 0.6, y));
+            electron(p, QPointF(80 - shift * 0.4, y + 3));
+            for (qreal x : {88.0, 100.0, 112.0})
+                electron(p, QPointF(x - shift * 0.6, y));
+            hole(p, QPointF(70 - shift, y + 5));
+        } else {
+            for (qreal x : {36.0, 46.0, 54.0})
+                hole(p, QPointF(x - shift * 0.4, y));
+            for (qreal x : {97.0, 105.0, 114.0})
+                electron(p, QPointF(x + shift * 0.4, y));
+        }
+    }
+    // Which way the carriers are driven.
+    const qreal toward = forward ? 1 : -1;
+    arrow(p, QPointF(52 - 10 * toward, 12), QPointF(52 + 10 * toward, 12), north, 1.3);
+    arrow(p, QPointF(98 + 10 * toward, 12), QPointF(98 - 10 * toward, 12), south, 1.3);
+
+    wire(p, {QPointF(26.5, 63), QPointF(26.5, 104), QPointF(66, 104)});
+    wire(p, {QPointF(123.5, 63), QPointF(123.5, 104), QPointF(84, 104)});
+    p.setPen(pen(ink, 1.3));
+    p.drawLine(QPointF(66, 104), QPointF(71, 104));
+    p.drawLine(QPointF(79, 104), QPointF(84, 104));
+    battery(p, 75, 104, forward);
+    if (forward) {
+        arrow(p, QPointF(26.5, 96), QPointF(26.5, 74), accent, 1.6);
+        label(p, QPointF(16, 86), QStringLiteral("I"), 9, accent, true);
+    } else {
+        label(p, QPointF(12, 86), QStringLiteral("I ≈ 0"), 7, north, true, Qt::AlignLeft);
+    }
 }
 
 void photo(QPainter& p)
@@ -132,37 +306,94 @@ void photo(QPainter& p)
         arrow(p, QPointF(6 + i * 16, 4), QPointF(20 + i * 8, 52), amber, 1.6);
 }
 
+// Light falling through the window onto the reverse-biased junction frees
+// electrons; the field of the junction drives them and the holes apart, and
+// the meter shows the photocurrent.
+
+// A small diode symbol, its bar (the cathode) to the right of `centre`.
+void diodeSymbolAt(QPainter& p, QPointF centre)
+{
+    p.setPen(pen(ink, 1.4));
+    p.drawLine(centre - QPointF(22, 0), centre + QPointF(22, 0));
+    p.setBrush(ink);
+    p.drawPolygon(QPolygonF{centre + QPointF(-7, -8), centre + QPointF(-7, 8), centre + QPointF(6, 0)});
+    p.drawLine(centre + QPointF(6, -8), centre + QPointF(6, 8));
+}
+
 void photoLight(QPainter& p)
 {
-    for (int i = 0; i < 3; ++i)
-        arrow(p, QPointF(30 + i * 18, 6), QPointF(46 + i * 12, 34), amber, 1.6);
-    // Light at the junction frees charge carriers; the reverse current grows.
+    const QRectF pSide(30, 30, 70, 24), nSide(30, 54, 70, 24);
     p.setPen(pen(ink, 1));
-    p.setBrush(QColor(0xf3, 0xc7, 0xc7));
-    p.drawRect(QRectF(30, 40, 70, 22));
-    p.setBrush(QColor(0xc7, 0xd8, 0xf3));
-    p.drawRect(QRectF(30, 62, 70, 22));
-    label(p, QPointF(40, 51), QStringLiteral("P"), 8, north, true);
-    label(p, QPointF(40, 73), QStringLiteral("N"), 8, south, true);
-    label(p, QPointF(70, 51), QStringLiteral("+ +"), 7, north, true);
-    label(p, QPointF(70, 73), QStringLiteral("− −"), 8, south, true);
-    wire(p, {QPointF(100, 51), QPointF(140, 51), QPointF(140, 56)});
-    wire(p, {QPointF(100, 73), QPointF(140, 73), QPointF(140, 68)});
+    p.setBrush(QColor(0xf6, 0xd6, 0xd6));
+    p.drawRect(pSide);
+    p.setBrush(QColor(0xd6, 0xe3, 0xf6));
+    p.drawRect(nSide);
+    label(p, QPointF(22, 42), QStringLiteral("P"), 9, north, true);
+    label(p, QPointF(22, 66), QStringLiteral("N"), 9, south, true);
+    for (int i = 0; i < 3; ++i)
+        arrow(p, QPointF(44 + i * 18, 2), QPointF(52 + i * 18, 48), amber, 1.6);
+    // Each photon frees an electron and leaves a hole: the pair is pulled apart.
+    for (int i = 0; i < 3; ++i) {
+        const qreal x = 56 + i * 18;
+        hole(p, QPointF(x, 46));
+        electron(p, QPointF(x, 62));
+        arrow(p, QPointF(x - 6, 48), QPointF(x - 6, 38), north, 0.9);
+        arrow(p, QPointF(x - 6, 60), QPointF(x - 6, 70), south, 0.9);
+    }
+    // Reverse bias: the positive pole on the N side.
+    wire(p, {QPointF(100, 40), QPointF(150, 40), QPointF(150, 48)});
+    wire(p, {QPointF(100, 68), QPointF(126, 68), QPointF(126, 96), QPointF(150, 96), QPointF(150, 86)});
     p.setPen(pen(ink, 1.2));
     p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(140, 62), 8, 8);
-    label(p, QPointF(140, 62), QStringLiteral("A"), 7, ink, true);
-    arrow(p, QPointF(120, 84), QPointF(120, 96), accent, 1.2);
-    label(p, QPointF(130, 92), QStringLiteral("I"), 7, accent, true);
+    p.drawEllipse(QPointF(150, 62), 11, 11);
+    label(p, QPointF(150, 62), QStringLiteral("A"), 8, ink, true);
+    p.setPen(pen(ink, 1.3));
+    p.drawLine(QPointF(150, 73), QPointF(150, 78));
+    p.setPen(pen(ink, 3.6));
+    p.drawLine(QPointF(144, 80), QPointF(156, 80));
+    p.setPen(pen(ink, 1.6));
+    p.drawLine(QPointF(140, 86), QPointF(160, 86));
+    label(p, QPointF(167, 79), QStringLiteral("−"), 9, south, true);
+    label(p, QPointF(167, 90), QStringLiteral("+"), 8, north, true);
+    arrow(p, QPointF(114, 34), QPointF(134, 34), accent, 1.3);
+    label(p, QPointF(124, 26), QStringLiteral("fotoproud"), 6.5, accent, true);
+}
+
+// The photocurrent grows in proportion to the light; in the dark only the
+// small residual current is left.
+void photoCurrent(QPainter& p)
+{
+    // The photodiode's symbol, light falling on it.
+    diodeSymbolAt(p, QPointF(60, 18));
+    arrow(p, QPointF(84, 2), QPointF(72, 10), amber, 1.4);
+    arrow(p, QPointF(92, 6), QPointF(80, 14), amber, 1.4);
+
+    const QPointF origin(20, 130);
+    p.setPen(pen(ink, 1.2));
+    arrow(p, origin, QPointF(20, 40), ink, 1.2);
+    arrow(p, origin, QPointF(112, 130), ink, 1.2);
+    p.setPen(pen(accent, 2.2));
+    p.drawLine(QPointF(20, 122), QPointF(100, 52));
+    label(p, QPointF(26, 44), QStringLiteral("I"), 8, ink, true, Qt::AlignLeft);
+    label(p, QPointF(108, 140), QStringLiteral("E"), 8, ink, true);
+    label(p, QPointF(66, 148), QStringLiteral("osvětlení"), 6.5, darkSteel);
+    label(p, QPointF(56, 118), QStringLiteral("zbytkový proud"), 6, darkSteel, false, Qt::AlignLeft);
+    p.setPen(pen(darkSteel, 0.7));
+    p.drawLine(QPointF(55, 117), QPointF(24, 122));
 }
 
 const bool registered = registerKind(QStringLiteral("diode:part"), {180, 60}, part)
     && registerKind(QStringLiteral("diode:led"), {80, 140}, singleLed)
     && registerKind(QStringLiteral("diode:ledDesigns"), {180, 106}, ledDesigns)
     && registerKind(QStringLiteral("diode:laser"), {100, 130}, laser)
-    && registerKind(QStringLiteral("diode:laserBeam"), {176, 120}, laserBeam)
+    && registerKind(QStringLiteral("diode:ledColours"), {200, 142}, ledColours)
+    && registerKind(QStringLiteral("diode:laserBeam"), {180, 104}, laserBeam)
+    && registerKind(QStringLiteral("diode:laserResonator"), {154, 190}, laserResonator)
     && registerKind(QStringLiteral("diode:photo"), {60, 154}, photo)
-    && registerKind(QStringLiteral("diode:photoLight"), {160, 100}, photoLight);
+    && registerKind(QStringLiteral("diode:photoLight"), {176, 100}, photoLight)
+    && registerKind(QStringLiteral("diode:photoCurrent"), {124, 152}, photoCurrent)
+    && registerKind(QStringLiteral("circuit:diodeForward"), {140, 118}, [](QPainter& p) { junctionCircuit(p, true); })
+    && registerKind(QStringLiteral("circuit:diodeReverse"), {140, 118}, [](QPainter& p) { junctionCircuit(p, false); });
 
 } // namespace
 

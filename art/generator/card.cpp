@@ -145,14 +145,17 @@ QImage renderCard(const PictureEntry& entry, const Kind& kind)
     painter.save();
     painter.setClipRect(panel.adjusted(1, 1, -1, -1));
     drawKind(painter, kind, QRectF(panel).adjusted(padding, padding, -padding, -padding));
-    if (entry.darkFoot) {
-        // Shade under the page's own white caption, as at the foot of a photograph.
-        const QRectF foot(panel.left(), panel.bottom() - 34, panel.width(), 35);
-        QLinearGradient shade(foot.topLeft(), foot.bottomLeft());
+    if (entry.darkFoot || entry.darkHead) {
+        // Shade under the page's own white caption, as at the foot (or the
+        // top) of a photograph: darkest at the card's edge, fading inwards.
+        const QRectF strip(panel.left(), entry.darkFoot ? panel.bottom() - 34 : panel.top(), panel.width(), 35);
+        const QPointF edge = entry.darkFoot ? strip.bottomLeft() : strip.topLeft();
+        const QPointF inner = entry.darkFoot ? strip.topLeft() : strip.bottomLeft();
+        QLinearGradient shade(inner, edge);
         shade.setColorAt(0.0, QColor(0x1d, 0x28, 0x33, 0));
         shade.setColorAt(0.45, QColor(0x1d, 0x28, 0x33, 190));
         shade.setColorAt(1.0, QColor(0x1d, 0x28, 0x33, 230));
-        painter.fillRect(foot, shade);
+        painter.fillRect(strip, shade);
     }
     painter.restore();
     return image;

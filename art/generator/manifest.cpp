@@ -32,14 +32,15 @@ QList<PictureEntry> readManifest(const QString& path, QString* error)
             entry.kind = fields[3];
             entry.captioned = fields[4] == QLatin1String("caption");
             entry.darkFoot = fields[4] == QLatin1String("dark-foot");
+            entry.darkHead = fields[4] == QLatin1String("dark-head");
             entry.subject = fields[5];
         }
         const bool knownLabel = fields.size() == 6
             && (fields[4] == QLatin1String("caption") || fields[4] == QLatin1String("plain")
-                || fields[4] == QLatin1String("dark-foot"));
+                || fields[4] == QLatin1String("dark-foot") || fields[4] == QLatin1String("dark-head"));
         if (!widthOk || !heightOk || entry.width <= 0 || entry.height <= 0 || !knownLabel
             || entry.fileName.isEmpty() || entry.kind.isEmpty()) {
-            *error = QStringLiteral("%1:%2: expected file, width, height, kind, caption|plain|dark-foot, subject")
+            *error = QStringLiteral("%1:%2: expected file, width, height, kind, caption|plain|dark-foot|dark-head, subject")
                          .arg(path)
                          .arg(lineNumber);
             return {};

@@ -13,6 +13,7 @@ struct PictureEntry {
     QString kind;       // drawing to use: "illustration" or a kind name, optionally "kind:variant"
     bool captioned = true; // false where the page asks what the picture shows
     bool darkFoot = false; // the page writes a white caption over the card's lower edge
+    bool darkHead = false; // ... or over its upper edge
     QString subject;    // Czech line printed on the card
 };
 

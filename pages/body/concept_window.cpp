@@ -3,6 +3,8 @@
 #include "app/page.h"
 #include "pages/body/content_path.h"
 #include "pages/body/level_band.h"
+#include "pages/body/panels.h"
+#include "pages/body/body_text.h"
 #include "ui/builders.h"
 
 namespace veloran {
@@ -15,8 +17,9 @@ void conceptPath(Page& page, const ConceptPathSpec& spec)
     ContentPathSpec path{.entries = {family}, .switching = true};
     if (spec.parent >= 0) {
         path.entries.front().clickArea = spec.parentClickArea;
-        path.entries.push_back({.box = spec.kindBox, .caption = spec.kind, .page = page.number(),
-                                .captionAt = spec.kindCaptionAt});
+        path.entries.push_back({.box = spec.kindBox, .caption = spec.kind, .subtitle = spec.kindSubtitle,
+                                .page = page.number(), .captionAt = spec.kindCaptionAt,
+                                .subtitleAt = spec.kindSubtitleAt});
     }
     contentPath(page, path);
 }
@@ -24,7 +27,7 @@ void conceptPath(Page& page, const ConceptPathSpec& spec)
 void conceptPanel(Page& page, const ConceptPanelSpec& spec)
 {
     mainPanelFrame(page, {spec.left, spec.top, 854 - spec.left, spec.bottom - spec.top});
-    levelBand(page, {.left = spec.bandLeft, .right = 855, .y = spec.bandY, .icon = {spec.iconX, spec.bandY - 4}});
+    levelBand(page, {.left = spec.bandLeft, .right = 855, .y = spec.bandY, .icon = {spec.iconX, spec.iconY.value_or(spec.bandY - 4)}});
 }
 
 void symbolHighlight(Page& page, QRect box)
@@ -41,6 +44,46 @@ void captionOverPhoto(Page& page, QPoint at, const QString& caption)
 {
     shape(page, {.box = {at + QPoint(-17, 1), QSize(13, 13)}, .fill = colors::boxFill, .outline = std::nullopt});
     text(page, {.at = at, .caption = caption, .font = arial(-12, colors::white)});
+}
+
+void connectionColumns(Page& page, const QString& heading, const QString& seriesCircuit,
+                       const QString& parallelCircuit)
+{
+    sectionBar(page, {20, 378}, heading, 292);
+    const struct {
+        QPoint captionAt;
+        QRect box;
+        const char16_t* caption;
+    } columns[] = {{{20, 398}, {20, 410, 293, 200}, u"SÉRIOVÉ"}, {{308, 398}, {312, 410, 305, 200}, u"PARALELNÍ"}};
+    for (const auto& column : columns) {
+        text(page, {.at = column.captionAt, .caption = QString::fromUtf16(column.caption),
+                    .font = arial(-13, colors::windowText, true)});
+        shape(page, {.box = column.box, .outline = colors::border});
+    }
+    loadedImage(page, {30, 445, 273, 110}, seriesCircuit);
+    loadedImage(page, {328, 418, 273, 137}, parallelCircuit);
+}
+
+void reciprocalSum(Page& page, QPoint at, const QString& quantity, const std::array<int, 4>& bars)
+{
+    const int widths[] = {11, 15, 15, 15};
+    const QString x = QLatin1Char('_') + quantity + QLatin1Char('_');
+    QString numerators, operators, denominators;
+    for (int i = 0; i < 4; ++i) {
+        numerators += QStringLiteral("\\at{%1}1").arg(bars[i] + widths[i] / 2 - 3);
+        denominators += QStringLiteral("\\at{%1}").arg(bars[i]) + x;
+        if (i > 0)
+            denominators += QStringLiteral("\\sub{%1}").arg(i < 3 ? QString::number(i) : QStringLiteral("n"));
+        if (i < 3)
+            operators += QStringLiteral("\\at{%1}").arg(bars[i] + widths[i] + 3) + (i == 0 ? QStringLiteral("=") : QStringLiteral("+"));
+    }
+    operators += QStringLiteral(" … +");
+    TextStyle stacked;
+    stacked.lineHeight = 11;
+    const QString markup = numerators + QLatin1Char('\n') + operators + QLatin1Char('\n') + denominators;
+    textPicture(page, {.box = {at, QSize(160, 44)}, .style = stacked, .markup = markup});
+    for (int i = 0; i < 4; ++i)
+        line(page, {at.x() + bars[i], at.y() + 20, widths[i], 1}, colors::black);
 }
 
 } // namespace veloran

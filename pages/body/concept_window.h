@@ -4,6 +4,9 @@
 #include <QRect>
 #include <QString>
 
+#include <array>
+#include <optional>
+
 namespace veloran {
 
 class Page;
@@ -16,8 +19,10 @@ struct ConceptPathSpec {
     QString subtitle;  // "> ..."
     int parent = -1;   // the family parent; -1: this window heads its family
     QString kind;      // the window's own entry, beside the family's
+    QString kindSubtitle;
     QPoint kindBox{273, 31};
     QPoint kindCaptionAt{297, 31};
+    std::optional<QPoint> kindSubtitleAt;  // by default 19 px below its caption
     QRect parentClickArea{11, 23, 254, 41};
 };
 void conceptPath(Page& page, const ConceptPathSpec& spec);
@@ -32,6 +37,7 @@ struct ConceptPanelSpec {
     int left = 20;
     int bandLeft = 40;
     int iconX = 11;
+    std::optional<int> iconY;  // by default 4 px above the band's top
 };
 void conceptPanel(Page& page, const ConceptPanelSpec& spec);
 
@@ -44,5 +50,17 @@ void captionLine(Page& page, QPoint at, const QString& caption);
 
 // A figure caption in white, set over the photo it belongs to.
 void captionOverPhoto(Page& page, QPoint at, const QString& caption);
+
+// The two columns of the twin windows of coils and capacitors: under the
+// heading, "SÉRIOVÉ" and "PARALELNÍ", each a bold caption over a grey-outlined
+// box holding its circuit picture (loaded from the data folder).
+void connectionColumns(Page& page, const QString& heading, const QString& seriesCircuit,
+                       const QString& parallelCircuit);
+
+// 1/X = 1/X1 + 1/X2 + … + 1/Xn: numerators, operators and denominators set
+// on overlapping lines, the four fraction bars drawn as lines between them.
+// `bars` are the bars' left ends from the formula's left edge; the first bar
+// is 11 px wide, the others 15.
+void reciprocalSum(Page& page, QPoint at, const QString& quantity, const std::array<int, 4>& bars);
 
 } // namespace veloran

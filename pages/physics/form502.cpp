@@ -1,22 +1,9 @@
 #include "pages/physics/physics_pages.h"
 
-#include <utility>
-
 #include "pages/body/body.h"
 #include "pages/body/concept_window.h"
 
 namespace veloran {
-
-namespace {
-
-// Both columns of the connections: a bold caption over a grey-outlined box.
-void connectionBox(Page& page, QPoint captionAt, QRect box, const QString& caption)
-{
-    text(page, {.at = captionAt, .caption = caption, .font = arial(-13, colors::windowText, true)});
-    shape(page, {.box = box, .outline = colors::border});
-}
-
-} // namespace
 
 // Coils: construction, inductance, series and parallel connection.
 Form502::Form502(Program& program)
@@ -40,7 +27,7 @@ Form502::Form502(Program& program)
     loadedImage(*this, {654, 48, 200, 197}, QStringLiteral("data\\fyzika016.jpg"));
     figureCaption(*this, {611, 207}, QStringLiteral("Obr. 1"));
     captionLine(*this, {461, 223}, QStringLiteral("Cívky navinuté na kostře s jádrem"));
-    arrowIcon(*this, {655, 208}, artwork::Direction::Right);
+    arrowIcon(*this, {655, 208}, artwork::Direction::Left);
     loadedImage(*this, {360, 176, 75, 30}, QStringLiteral("data\\fyzika018.bmp"));
     symbolHighlight(*this, {355, 171, 85, 40});
 
@@ -51,32 +38,19 @@ Form502::Form502(Program& program)
         Jednotkou indukčnosti je henry (H). Závisí na počtu závitů
         a na jejich uspořádání (tvaru a rozměrech cívky) a zvětší ji feromagnetické
         jádro. Indukčnost je dána podílem magnetického toku cívky a proudu,
-        který prochází jejími vývody: \at{250}_L_ = \frac{Φ}{_I_})",
+        který prochází jejími vývody: _L_ = \frac{Φ}{_I_})",
                         .textBox = QRect(321, 294, 526, 94)});
     glossaryLabel(*this, {.box = {661, 295, 73, 16}, .word = QStringLiteral("indukčnost"),
                           .hint = QStringLiteral("> charakteristika vodiče (cívky) z hlediska vlastní indukce")});
 
     line(*this, {853, 254, 1, 140}, colors::black);
 
-    sectionBar(*this, {20, 378}, QStringLiteral("SPOJOVÁNÍ CÍVEK"), 292);
-    connectionBox(*this, {20, 398}, {20, 410, 293, 200}, QStringLiteral("SÉRIOVÉ"));
-    connectionBox(*this, {308, 398}, {312, 410, 305, 200}, QStringLiteral("PARALELNÍ"));
-    loadedImage(*this, {30, 445, 273, 110}, QStringLiteral("data\\fyzika019.bmp"));
-    loadedImage(*this, {328, 418, 273, 137}, QStringLiteral("data\\fyzika020.bmp"));
+    connectionColumns(*this, QStringLiteral("SPOJOVÁNÍ CÍVEK"), QStringLiteral("data\\fyzika019.bmp"),
+                      QStringLiteral("data\\fyzika020.bmp"));
 
     textPicture(*this, {.box = {99, 571, 160, 20}, .markup = uR"(
         _L_ = _L_\sub{1} + _L_\sub{2} + … + _L_\sub{n})"});
-    // The sum of reciprocals: numerators, operators and denominators on
-    // overlapping lines, the bars drawn as lines between them.
-    TextStyle stacked;
-    stacked.lineHeight = 11;
-    textPicture(*this, {.box = {391, 563, 160, 44}, .style = stacked, .markup = uR"(
-        \at{5}1\at{34}1\at{66}1\at{125}1
-        \at{17}=\at{48}+\at{80}+ … +
-        \at{3}_L_\at{30}_L_\sub{1}\at{62}_L_\sub{2}\at{121}_L_\sub{n})"});
-    const std::pair<int, int> bars[] = {{394, 11}, {421, 15}, {453, 15}, {512, 15}};
-    for (const auto& [x, width] : bars)
-        line(*this, {x, 583, width, 1}, colors::black);
+    reciprocalSum(*this, {391, 563}, QStringLiteral("L"), {3, 30, 62, 121});
 
     loadedImage(*this, {616, 410, 238, 200}, QStringLiteral("data\\fyzika021.jpg"));
     captionOverPhoto(*this, {641, 590}, QStringLiteral("Obr. 2 Spirálovitá cívka"));

@@ -47,4 +47,34 @@ public:
     explicit Form508(Program& program);
 };
 
+// Diodes, the parent of the three kinds below.
+class Form510 final : public Page {
+public:
+    explicit Form510(Program& program);
+};
+
+// Light-emitting diodes.
+class Form511 final : public Page {
+public:
+    explicit Form511(Program& program);
+};
+
+// Laser diodes.
+class Form512 final : public Page {
+public:
+    explicit Form512(Program& program);
+};
+
+// Photodiodes.
+class Form513 final : public Page {
+public:
+    explicit Form513(Program& program);
+};
+
+// Capacitors.
+class Form520 final : public Page {
+public:
+    explicit Form520(Program& program);
+};
+
 } // namespace veloran
