@@ -29,15 +29,15 @@ Form151::Form151(Program& program)
     TextStyle lower;
     lower.top = 3;
     textPicture(*this, {.box = {35, 367, 536, 331}, .style = lower, .markup = uR"(
-        \drop{E}lektrodynamický reproduktor se skládá z _magnetického obvodu_, _koše_, _membrány_
-        a _kmitací_ \at{90}[cívky]. Magnetický obvod tvoří prstencový permanentní magnet, v jehož
-        válcové vzduchové mezeře je uložena kmitací cívka, pevně spojená s membránou.
-        Pružný okraj a _středicí membrána_ drží membránu v koši a zajišťují, aby se pohybovala
-        jako píst, tedy celou plochou stejně dopředu a dozadu. Membrána musí být lehká
-        a zároveň tuhá; vyrábí se z papíroviny, z plastů nebo z kovu. Její tvar a velikost
-        určují, jaké pásmo kmitočtů reproduktor přenáší: basové reproduktory mají membránu
-        kuželovou, oválnou nebo kruhovou (obr. 1), středotónové a vysokotónové membránu
-        vrchlíkovou (obr. 2). Koš se vyrábí z lisovaného plechu nebo z odlévaného hliníku.
+        \drop{E}lektrodynamický reproduktor se skládá z _magnetického obvodu_, _membrány_
+        a _kmitací_ \at{91}[cívky]. Magnetický obvod tvoří prstencový permanentní
+        magnet, v jehož válcové vzduchové mezeře je uložena kmitací cívka, pevně spojená
+        s membránou. Pružný okraj a _středicí membrána_ drží membránu v _koši_ a zajišťují,
+        aby se pohybovala jako píst, celou plochou stejně dopředu a dozadu. Membrána
+        musí být lehká a zároveň tuhá; vyrábí se z papíroviny, z plastů nebo z kovu. Její tvar
+        a velikost určují, jaké pásmo kmitočtů reproduktor přenáší: basové reproduktory mají
+        membránu kuželovou, oválnou nebo kruhovou (obr. 1), středotónové i vysokotónové
+        membránu vrchlíkovou (obr. 2). Koš se vyrábí z lisovaného plechu nebo z hliníku.
 
         \drop{P}řivedeme-li na kmitací cívku střídavé napětí zvukového signálu, protéká
         jí střídavý proud, který se mění v rytmu zvuku. Na vodič, kterým teče proud,

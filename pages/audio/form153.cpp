@@ -20,7 +20,7 @@ Form153::Form153(Program& program)
     levelBand(*this, {.left = 32, .right = 690, .y = 195, .icon = {11, 190}});
     textPicture(*this, {.box = {35, 219, 641, 86}, .markup = uR"(
         \drop{P}iezoelektrické reproduktory patří mezi *přímo vyzařující* reproduktory; používají se jako
-        středotónové nebo vysokotónové. Pracují na principu \at{364}[piezoelektrického měniče], v němž
+        středotónové či vysokotónové. Pracují na principu \at{350}[piezoelektrického měniče], v němž
         elektrické pole vyvolává v piezoelektrickém materiálu mechanické napětí. Vzniklé síly materiál
         deformují, například prohýbají tenkou destičku, a vhodné uspořádání mění tuto deformaci
         na výchylku kmitacího systému: membrány nebo zvukovodu, který pak vyzařuje zvuk.)"});

@@ -51,13 +51,13 @@ Form201::Form201(Program& program)
 
     loadedImage(*this, {32, 344, 292, 369}, QStringLiteral("data\\audio070.bmp"));
     textPicture(*this, {.box = {344, 335, 652, 202}, .markup = uR"(
-        \drop{S}amotný záznam probíhá takto: elektrický signál zvuku, přivedený například z \at{507}[mikrofonu],
+        \drop{S}amotný záznam vypadá takto: elektrický signál zvuku, přivedený například z \at{513}[mikrofonu],
         se zesílí a vede do _záznamové přenosky_, jejíž hrot vyřezává do otáčející se desky
         spirálovou drážku od okraje desky směrem k jejímu středu. Přenosky pracují
-        na základě principů \at{125}[elektroakustických měničů]. Například v _elektromagnetické přenosce_
+        na základě principů \at{127}[elektroakustických měničů]. Například v _elektromagnetické přenosce_
         se _kotva_ podle svého okamžitého zmagnetování přitahuje k jednomu nebo k druhému
         _pólovému nástavci_. Kotvu magnetuje proud zvukového signálu, který protéká
-        na ní navinutou \at{100}[cívkou]. Kotva nese _řezací hrot_ – safírovou nebo syntetickou
+        na ní navinutou \at{102}[cívkou]. Kotva nese _řezací hrot_ – safírovou nebo syntetickou
         diamantovou jehlu, která vyřezává drážku do otáčející se desky. Vyřezaná deska
         se postříbří, galvanicky se z ní zhotoví negativní otisk a z něj _lisovací matrice_.
         Matricí se pak desky lisují z plastu ve velkých sériích.)"});

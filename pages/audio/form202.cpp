@@ -64,7 +64,7 @@ Form202::Form202(Program& program)
         záznamové hlavy proud, který se mění
         v rytmu zvuku. Proud v cívce vytváří
         v jádru hlavy proměnlivá, podle
-        hlasitosti zvuku různě silná \at{171}[magnetická pole].
+        hlasitosti zvuku různě silná \at{173}[magnetická pole].
         V místě štěrbiny vystupují siločáry
         z jádra ven, procházejí páskem a magnetují
         jeho feromagnetickou vrstvu. Na pásku tak

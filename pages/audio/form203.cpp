@@ -53,8 +53,8 @@ Form203::Form203(Program& program)
     levelBand(*this, {.left = 16, .right = 1005, .y = 213, .icon = {11, 208}});
 
     textPicture(*this, {.box = {29, 242, 967, 70}, .markup = uR"(
-        \drop{S}amotný záznam probíhá takto: nejprve se analogový elektrický signál, který přichází například z \at{624}[mikrofonu], převede v _A/D převodníku_ na digitální.
-        Vzniklý dvoustavový (binární) signál se pak v optické hlavě vypalovací mechaniky zapisuje do disku pomocí \at{700}[paprsku vysokovýkonného laseru]
+        \drop{S}amotný záznam probíhá takto: nejprve se analogový elektrický signál, přicházející například z \at{625}[mikrofonu], převede v _A/D převodníku_ na digitální.
+        Vzniklý dvoustavový (binární) signál se v optické hlavě vypalovací mechaniky zapisuje do disku pomocí \at{690}[paprsku vysokovýkonného laseru]
         do tenké _záznamové vrstvy_ jako body, takzvané _pity_, podél spirálové drážky od středu disku k jeho okraji.)"});
     activeLink(*this, {.box = {653, 243, 68, 16}, .word = QStringLiteral("mikrofonu"), .target = 102});
     glossaryLabel(*this, {.box = {718, 259, 223, 16}, .word = QStringLiteral("paprsku vysokovýkonného laseru"),
@@ -66,8 +66,8 @@ Form203::Form203(Program& program)
     arrowIcon(*this, {336, 650}, Direction::Right);
 
     textPicture(*this, {.box = {413, 311, 583, 102}, .markup = uR"(
-        Při hromadné výrobě se kompaktní disky lisují podobně jako \at{379}[gramofonové desky]: signál se
-        pomocí laseru zapíše na skleněnou desku, na jejímž povrchu je nanesena \at{467}[fotocitlivá vrstva].
+        Při hromadné výrobě se kompaktní disky lisují podobně jako \at{384}[gramofonové desky]: signál se
+        pomocí laseru zapíše na skleněnou desku, na jejímž povrchu je nanesena \at{473}[fotocitlivá vrstva].
         Deska se vyvolá, postříbří a poniklováním se z ní vytvoří kovová _lisovací matrice_.
         Jejími otisky do čiré _polykarbonátové vrstvy_, kterou pak pokryje hliníková
         _odrazová vrstva_ a ochranný lak, vznikají lisované disky CD-ROM.)"});
@@ -77,11 +77,11 @@ Form203::Form203(Program& program)
 
     textPicture(*this, {.box = {413, 426, 583, 201}, .markup = uR"(
         \drop{S}nímání je bezdotykové a optické, založené na odrazu světla. Optická snímací
-        hlava přehrávače využívá světlo slabšího \at{289}[polovodičového laseru] a světlo
+        hlava přehrávače využívá světlo slabšího \at{294}[polovodičového laseru] a světlo
         po odrazu zachycují _fotoelektrické snímače_. _Zaostřovací optika_ hlavy soustředí
         paprsek na disk. V místě, kde se paprsek od odrazové vrstvy odrazí, jej
         _polopropustné zrcadlo_ odkloní stranou od laseru, do snímací části hlavy;
-        odražené světlo přitom dopadá na snímač, například na \at{354}[fotodiodu], a ta tento stav
+        odražené světlo přitom dopadá na snímač, například na \at{358}[fotodiodu], a ta tento stav
         vyhodnotí jako logickou I (pravda). V místě pitu se paprsek rozptýlí, odraz je zeslabený
         a snímač jej vyhodnotí jako logickou 0 (nepravda). Posloupnost 0 a I nese řídicí data,
         data pro displej i data programu; po _D/A převodu_ z nich vznikne zpět zaznamenaný zvuk.)"});

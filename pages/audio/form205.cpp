@@ -16,9 +16,9 @@ Form205::Form205(Program& program)
     mainPanelFrame(*this, {20, 136, 984, 612});
     levelBand(*this, {.left = 16, .right = 1005, .y = 125, .icon = {11, 121}});
     textPicture(*this, {.box = {32, 154, 556, 86}, .markup = uR"(
-        \drop{C}D-R je dnes nejrozšířenějším diskem pro jednorázový zápis. Vypalovací mechanika
-        při zápisu vysoce výkonným \at{216}[laserem] nevratně propálí
-        _záznamovou vrstvu_ z \at{136}[fotosenzitivního barviva] a vytvoří v ní pity. Barvivo dává disku
+        \drop{C}D-R je dnes nejrozšířenější disk pro jednorázový zápis. Vypalovací mechanika
+        při zápisu vysoce výkonným \at{218}[laserem] nevratně propálí
+        _záznamovou vrstvu_ z \at{138}[fotosenzitivního barviva] a vytvoří v ní pity. Barvivo dává disku
         jeho barvu i odrazivost: od zlaté, která odráží nejvíce, přes odstíny zelené a modré
         až po černou, jejíž odrazivost je nižší.)"});
     activeLink(*this, {.box = {251, 171, 57, 16}, .word = QStringLiteral("laserem"), .target = 512});
@@ -36,7 +36,7 @@ Form205::Form205(Program& program)
 
     loadedImage(*this, {21, 495, 413, 250}, QStringLiteral("data\\audio084.jpg"));
     textPicture(*this, {.box = {443, 514, 552, 72}, .markup = uR"(
-        \drop{P}ři snímání disku v přehrávači se využívá odrazu \at{329}[laserového paprsku],
+        \drop{P}ři snímání disku v přehrávači se využívá odrazu \at{335}[laserového paprsku],
         který prošel pitem, od následující _odrazové vrstvy_.
         \drop{O}chranná vrstva a čirá _polykarbonátová vrstva_ chrání vrstvy nad nimi;
         na ochranné vrstvě bývá natištěn popisek disku.)"});

@@ -18,7 +18,7 @@ Form206::Form206(Program& program)
     textPicture(*this, {.box = {32, 176, 574, 118}, .markup = uR"(
         \drop{C}D-RW umožňuje mnohonásobný záznam. Využívá se přitom změny stavu
         _záznamové vrstvy_ z krystalického na amorfní a zpět. Podobně jako
-        u jednorázových disků \at{146}[CD-R] se při zápisu vysokovýkonným \at{378}[laserem] zahřejí
+        u jednorázových disků \at{145}[CD-R] se při zápisu vysokovýkonným \at{381}[laserem] zahřejí
         vybrané úseky krystalické vrstvy, budoucí pity, nad teplotu tání. Při rychlém
         ochlazení pak tyto úseky ztuhnou v amorfním (neuspořádaném) stavu. Spolu
         s _izolační vrstvou_ (dielektrikem) to zajišťuje stálost záznamu.)"});
