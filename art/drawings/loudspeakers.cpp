@@ -213,10 +213,10 @@ void hornSection(QPainter& p)
     barMagnet(p, QRectF(122, 36, 24, 48), true);
     label(p, QPointF(70, 98), QStringLiteral("trychtýř"), 7.5, darkSteel);
     soundWaves(p, QPointF(30, 60), 10, 7, 3, 180, 80);
-    partName(p, {104, 44}, {96, 12}, QStringLiteral("membrána"));
+    partName(p, {104, 44}, {84, 12}, QStringLiteral("membrána"));
     partName(p, {99, 56}, {74, 30}, QStringLiteral("tlaková komora"));
     partName(p, {112, 80}, {104, 110}, QStringLiteral("kmitací cívka"));
-    partName(p, {134, 46}, {140, 12}, QStringLiteral("magnet"));
+    partName(p, {130, 46}, {122, 12}, QStringLiteral("magnet"));
 }
 
 void piezoFront(QPainter& p)

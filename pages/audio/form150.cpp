@@ -84,8 +84,8 @@ Form150::Form150(Program& program)
     contentPath(*this, {.entries = {audioRootEntry(), speakersEntry()}});
 
     textPicture(*this, {.box = {20, 131, 637, 101}, .markup = uR"(
-        \drop{R}eprodukční prvky zvuku jsou \at{222}[elektroakustickými měniči] \at{389}(obdobně jako
-        \at{34}[elektrooptické měniče] ve videotechnice), které převádějí elektrické signály na akustické,
+        \drop{R}eprodukční prvky zvuku jsou \at{217}[elektroakustickými měniči] \at{389}(obdobně jako
+        \at{34}[elektrooptické měniče] \at{185}ve videotechnice), které převádějí elektrické signály na akustické,
         slyšitelné lidským uchem. Nazýváme je *REPRODUKTORY* a rozlišujeme je podle principu
         činnosti. Jediný reproduktor nedokáže věrně přenést celé slyšitelné pásmo kmitočtů, proto
         se reproduktory pro různá pásma spojují do *reproduktorových soustav*.)"});

@@ -28,7 +28,7 @@ Form152::Form152(Program& program)
         _obvodu_, _membrány_, _pohyblivé_ \at{222}[cívky], _tlakové_
         _komory_ a _zvukovodu_ (trychtýře). Princip činnosti
         je v podstatě stejný jako u elektrodynamického \at{299}[přímo]
-        [vyzařujícího reproduktoru], jeho membrána,
+        [vyzařujícího reproduktoru], \at{181}jeho membrána,
         obvykle duralový vrchlík, je však uzavřena
         v tlakové komoře. Vzduch v komoře membránu
         tlumí, takže reproduktor snese větší výkon.
@@ -45,8 +45,11 @@ Form152::Form152(Program& program)
 
     photoFrame(*this, {73, 481, 251, 251});
     loadedImage(*this, {75, 488, 240, 240}, QStringLiteral("data\\audio046.jpg"));
-    loadedImage(*this, {804, 106, 200, 318}, QStringLiteral("data\\audio045.jpg"));
-    loadedImage(*this, {429, 224, 438, 330}, QStringLiteral("data\\audio047.bmp"));
+    // The tweeter's photo lies over the edge of the drawing, though it loads first.
+    Image& drawing = image(*this, {.box = {429, 224, 438, 330}});
+    Image& tweeter = image(*this, {.box = {804, 106, 200, 318}});
+    loadPicture(*this, tweeter, QStringLiteral("data\\audio045.jpg"));
+    loadPicture(*this, drawing, QStringLiteral("data\\audio047.bmp"));
     loadedImage(*this, {767, 548, 237, 200}, QStringLiteral("data\\audio048.jpg"));
 
     figureCaption(*this, {351, 716}, QStringLiteral("Obr. Tlakový reproduktor (amplión)"));

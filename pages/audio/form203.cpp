@@ -77,7 +77,7 @@ Form203::Form203(Program& program)
 
     textPicture(*this, {.box = {413, 426, 583, 201}, .markup = uR"(
         \drop{S}nímání je bezdotykové a optické, založené na odrazu světla. Optická snímací
-        hlava přehrávače využívá světlo slabšího \at{294}[polovodičového laseru] a světlo
+        hlava přehrávače užívá světlo slabšího \at{283}[polovodičového laseru] a světlo
         po odrazu zachycují _fotoelektrické snímače_. _Zaostřovací optika_ hlavy soustředí
         paprsek na disk. V místě, kde se paprsek od odrazové vrstvy odrazí, jej
         _polopropustné zrcadlo_ odkloní stranou od laseru, do snímací části hlavy;
