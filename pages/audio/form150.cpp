@@ -84,13 +84,13 @@ Form150::Form150(Program& program)
     contentPath(*this, {.entries = {audioRootEntry(), speakersEntry()}});
 
     textPicture(*this, {.box = {20, 131, 637, 101}, .markup = uR"(
-        \drop{R}eprodukční prvky zvuku jsou \at{217}[elektroakustickými měniči] \at{389}(obdobně jako
-        \at{34}[elektrooptické měniče] \at{185}ve videotechnice), které převádějí elektrické signály na akustické,
+        \drop{R}eprodukční prvky zvuku jsou \at{217}[elektroakustickými měniči] (obdobně jako
+        \at{34}[elektrooptické měniče] ve videotechnice), které převádějí elektrické signály na akustické,
         slyšitelné lidským uchem. Nazýváme je *REPRODUKTORY* a rozlišujeme je podle principu
         činnosti. Jediný reproduktor nedokáže věrně přenést celé slyšitelné pásmo kmitočtů, proto
         se reproduktory pro různá pásma spojují do *reproduktorových soustav*.)"});
-    activeLink(*this, {.box = {228, 132, 179, 16}, .word = QStringLiteral("elektroakustickými měniči"), .target = 503});
-    activeLink(*this, {.box = {53, 148, 149, 16}, .word = QStringLiteral("elektrooptické měniče"), .target = 302});
+    activeLink(*this, {.box = {234, 132, 167, 16}, .word = QStringLiteral("elektroakustickými měniči"), .target = 503});
+    activeLink(*this, {.box = {51, 148, 144, 16}, .word = QStringLiteral("elektrooptické měniče"), .target = 302});
 
     rangePanel(*this);
     propertyColumn(*this);

@@ -20,7 +20,7 @@ Form151::Form151(Program& program)
         i vysokotónové a dnes jsou ze všech druhů
         nejrozšířenější. Pracují na principu
         [elektrodynamického měniče].)"});
-    activeLink(*this, {.box = {294, 227, 185, 16}, .word = QStringLiteral("elektrodynamického měniče"), .target = 504});
+    activeLink(*this, {.box = {295, 227, 179, 16}, .word = QStringLiteral("elektrodynamického měniče"), .target = 504});
 
     mainPanelFrame(*this, {20, 345, 984, 373});
     levelBand(*this, {.left = 36, .right = 664, .y = 335, .icon = {11, 330}});
@@ -30,7 +30,7 @@ Form151::Form151(Program& program)
     lower.top = 3;
     textPicture(*this, {.box = {35, 367, 536, 331}, .style = lower, .markup = uR"(
         \drop{E}lektrodynamický reproduktor se skládá z _magnetického obvodu_, _membrány_
-        a _kmitací_ \at{91}[cívky]. Magnetický obvod tvoří prstencový permanentní
+        a _kmitací_ \at{92}[cívky]. Magnetický obvod tvoří prstencový permanentní
         magnet, v jehož válcové vzduchové mezeře je uložena kmitací cívka, pevně spojená
         s membránou. Pružný okraj a _středicí membrána_ drží membránu v _koši_ a zajišťují,
         aby se pohybovala jako píst, celou plochou stejně dopředu a dozadu. Membrána
@@ -46,10 +46,10 @@ Form151::Form151(Program& program)
         Kmitající membrána rozkmitá okolní vzduch a vzniká zvuk. Čím větší proud cívkou
         teče, tím větší je síla i výchylka membrány, takže zvuk věrně sleduje elektrický
         signál. Sílu si lze vysvětlit i jinak: proud, který protéká kmitací cívkou,
-        vytváří kolem cívky vlastní, v rytmu zvukového signálu proměnné \at{416}[magnetické pole].
+        vytváří kolem cívky vlastní, v rytmu zvukového signálu proměnné \at{421}[magnetické pole].
         To se se stálým polem magnetu střídavě přitahuje a odpuzuje.)"});
-    activeLink(*this, {.box = {124, 385, 39, 16}, .word = QStringLiteral("cívky"), .target = 502});
-    glossaryLabel(*this, {.box = {453, 646, 111, 16}, .word = QStringLiteral("magnetické pole"),
+    activeLink(*this, {.box = {126, 386, 34, 16}, .word = QStringLiteral("cívky"), .target = 502});
+    glossaryLabel(*this, {.box = {455, 645, 106, 16}, .word = QStringLiteral("magnetické pole"),
                           .hint = QStringLiteral("> prostor, v němž působí magnetické síly")});
 
     loadedImage(*this, {27, 130, 246, 173}, QStringLiteral("data\\audio027.jpg"));

@@ -27,8 +27,8 @@ Form152::Form152(Program& program)
         \drop{T}lakový reproduktor se skládá z _magnetického_
         _obvodu_, _membrány_, _pohyblivé_ \at{222}[cívky], _tlakové_
         _komory_ a _zvukovodu_ (trychtýře). Princip činnosti
-        je v podstatě stejný jako u elektrodynamického \at{299}[přímo]
-        [vyzařujícího reproduktoru], \at{181}jeho membrána,
+        je v podstatě stejný jako u elektrodynamického \at{300}[přímo]
+        [vyzařujícího reproduktoru], jeho membrána,
         obvykle duralový vrchlík, je však uzavřena
         v tlakové komoře. Vzduch v komoře membránu
         tlumí, takže reproduktor snese větší výkon.
@@ -38,10 +38,10 @@ Form152::Form152(Program& program)
         a proto má tlakový reproduktor mnohem
         větší *účinnost* než reproduktor přímo
         vyzařující. To je hlavní důvod jeho použití.)"});
-    activeLink(*this, {.box = {253, 237, 39, 16}, .word = QStringLiteral("cívky"), .target = 502});
+    activeLink(*this, {.box = {256, 237, 34, 16}, .word = QStringLiteral("cívky"), .target = 502});
     // The phrase breaks across two lines: each half leads to the same page.
     activeLink(*this, {.box = {333, 269, 41, 16}, .word = QStringLiteral("přímo"), .target = 151});
-    activeLink(*this, {.box = {33, 286, 181, 16}, .word = QStringLiteral("vyzařujícího reproduktoru"), .target = 151});
+    activeLink(*this, {.box = {34, 286, 163, 16}, .word = QStringLiteral("vyzařujícího reproduktoru"), .target = 151});
 
     photoFrame(*this, {73, 481, 251, 251});
     loadedImage(*this, {75, 488, 240, 240}, QStringLiteral("data\\audio046.jpg"));

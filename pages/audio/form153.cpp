@@ -24,7 +24,7 @@ Form153::Form153(Program& program)
         elektrické pole vyvolává v piezoelektrickém materiálu mechanické napětí. Vzniklé síly materiál
         deformují, například prohýbají tenkou destičku, a vhodné uspořádání mění tuto deformaci
         na výchylku kmitacího systému: membrány nebo zvukovodu, který pak vyzařuje zvuk.)"});
-    activeLink(*this, {.box = {385, 237, 171, 16}, .word = QStringLiteral("piezoelektrického měniče"), .target = 507});
+    activeLink(*this, {.box = {384, 237, 162, 16}, .word = QStringLiteral("piezoelektrického měniče"), .target = 507});
 
     photoFrame(*this, {20, 339, 330, 250});
     loadedImage(*this, {25, 344, 320, 240}, QStringLiteral("data\\audio050.jpg"));

@@ -61,9 +61,9 @@ Form201::Form201(Program& program)
         diamantovou jehlu, která vyřezává drážku do otáčející se desky. Vyřezaná deska
         se postříbří, galvanicky se z ní zhotoví negativní otisk a z něj _lisovací matrice_.
         Matricí se pak desky lisují z plastu ve velkých sériích.)"});
-    activeLink(*this, {.box = {850, 336, 69, 16}, .word = QStringLiteral("mikrofonu"), .target = 102});
-    activeLink(*this, {.box = {468, 385, 176, 16}, .word = QStringLiteral("elektroakustických měničů"), .target = 503});
-    activeLink(*this, {.box = {439, 434, 47, 16}, .word = QStringLiteral("cívkou"), .target = 502});
+    activeLink(*this, {.box = {856, 336, 64, 16}, .word = QStringLiteral("mikrofonu"), .target = 102});
+    activeLink(*this, {.box = {470, 385, 167, 16}, .word = QStringLiteral("elektroakustických měničů"), .target = 503});
+    activeLink(*this, {.box = {445, 434, 42, 16}, .word = QStringLiteral("cívkou"), .target = 502});
 
     textPicture(*this, {.box = {344, 547, 369, 86}, .markup = uR"(
         \drop{S}nímání (přehrávání) desky probíhá jako

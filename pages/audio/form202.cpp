@@ -52,11 +52,11 @@ Form202::Form202(Program& program)
     levelBand(*this, {.left = 16, .right = 745, .y = 261, .icon = {11, 256}});
 
     textPicture(*this, {.box = {36, 288, 600, 84}, .markup = uR"(
-        \drop{M}agnetofonová hlava je v podstatě \at{256}[cívkou] navinutou na prstenci
+        \drop{M}agnetofonová hlava je v podstatě \at{261}[cívkou] navinutou na prstenci
         z magneticky dobře vodivého materiálu. V místě dotyku s páskem je prstenec
         přerušen úzkou _štěrbinou_ vyplněnou diamagnetickým materiálem. Hlavy jsou
         _záznamové_, _mazací_ a _snímací_, nebo _univerzální_ (záznamové i snímací) a snímací.)"});
-    activeLink(*this, {.box = {294, 289, 48, 16}, .word = QStringLiteral("cívkou"), .target = 502});
+    activeLink(*this, {.box = {296, 289, 42, 16}, .word = QStringLiteral("cívkou"), .target = 502});
 
     loadedImage(*this, {40, 392, 338, 336}, QStringLiteral("data\\audio073.bmp"));
     textPicture(*this, {.box = {404, 392, 284, 184}, .markup = uR"(
@@ -71,7 +71,7 @@ Form202::Form202(Program& program)
         vzniká souvislá podélná stopa různě
         zmagnetovaných míst, která odpovídá
         zaznamenanému zvuku.)"});
-    glossaryLabel(*this, {.box = {559, 458, 122, 16}, .word = QStringLiteral("magnetická pole"),
+    glossaryLabel(*this, {.box = {576, 458, 106, 16}, .word = QStringLiteral("magnetická pole"),
                           .hint = QStringLiteral("> prostor, v němž působí magnetické síly")});
     textPicture(*this, {.box = {404, 592, 284, 136}, .markup = uR"(
         \drop{S}nímání probíhá opačně. Zmagnetovaný

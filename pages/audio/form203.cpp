@@ -53,11 +53,11 @@ Form203::Form203(Program& program)
     levelBand(*this, {.left = 16, .right = 1005, .y = 213, .icon = {11, 208}});
 
     textPicture(*this, {.box = {29, 242, 967, 70}, .markup = uR"(
-        \drop{S}amotný záznam probíhá takto: nejprve se analogový elektrický signál, přicházející například z \at{625}[mikrofonu], převede v _A/D převodníku_ na digitální.
+        \drop{S}amotný záznam probíhá takto: nejprve se analogový elektrický signál, přicházející například z \at{626}[mikrofonu], převede v _A/D převodníku_ na digitální.
         Vzniklý dvoustavový (binární) signál se v optické hlavě vypalovací mechaniky zapisuje do disku pomocí \at{690}[paprsku vysokovýkonného laseru]
         do tenké _záznamové vrstvy_ jako body, takzvané _pity_, podél spirálové drážky od středu disku k jeho okraji.)"});
-    activeLink(*this, {.box = {653, 243, 68, 16}, .word = QStringLiteral("mikrofonu"), .target = 102});
-    glossaryLabel(*this, {.box = {718, 259, 223, 16}, .word = QStringLiteral("paprsku vysokovýkonného laseru"),
+    activeLink(*this, {.box = {654, 243, 64, 16}, .word = QStringLiteral("mikrofonu"), .target = 102});
+    glossaryLabel(*this, {.box = {716, 259, 217, 16}, .word = QStringLiteral("paprsku vysokovýkonného laseru"),
                           .hint = QStringLiteral("> zdroj úzkého svazku monochromatického světla")});
 
     loadedImage(*this, {35, 329, 360, 389}, QStringLiteral("data\\audio074.bmp"));
@@ -71,8 +71,8 @@ Form203::Form203(Program& program)
         Deska se vyvolá, postříbří a poniklováním se z ní vytvoří kovová _lisovací matrice_.
         Jejími otisky do čiré _polykarbonátové vrstvy_, kterou pak pokryje hliníková
         _odrazová vrstva_ a ochranný lak, vznikají lisované disky CD-ROM.)"});
-    activeLink(*this, {.box = {793, 312, 137, 16}, .word = QStringLiteral("gramofonové desky"), .target = 201});
-    glossaryLabel(*this, {.box = {881, 328, 108, 16}, .word = QStringLiteral("fotocitlivá vrstva"),
+    activeLink(*this, {.box = {796, 312, 127, 16}, .word = QStringLiteral("gramofonové desky"), .target = 201});
+    glossaryLabel(*this, {.box = {885, 328, 103, 16}, .word = QStringLiteral("fotocitlivá vrstva"),
                           .hint = QStringLiteral("> organické barvivo citlivé na laserové záření")});
 
     textPicture(*this, {.box = {413, 426, 583, 201}, .markup = uR"(
@@ -85,8 +85,8 @@ Form203::Form203(Program& program)
         vyhodnotí jako logickou I (pravda). V místě pitu se paprsek rozptýlí, odraz je zeslabený
         a snímač jej vyhodnotí jako logickou 0 (nepravda). Posloupnost 0 a I nese řídicí data,
         data pro displej i data programu; po _D/A převodu_ z nich vznikne zpět zaznamenaný zvuk.)"});
-    activeLink(*this, {.box = {697, 443, 152, 16}, .word = QStringLiteral("polovodičového laseru"), .target = 512});
-    activeLink(*this, {.box = {768, 509, 65, 16}, .word = QStringLiteral("fotodiodu"), .target = 513});
+    activeLink(*this, {.box = {693, 443, 148, 16}, .word = QStringLiteral("polovodičového laseru"), .target = 512});
+    activeLink(*this, {.box = {770, 509, 60, 16}, .word = QStringLiteral("fotodiodu"), .target = 513});
 
     discKinds(*this);
 }

@@ -29,10 +29,10 @@ Form204::Form204(Program& program)
     figureCaptionWrapped(*this, {51, 401, 156, 30}, QStringLiteral("Jednotlivé vrstvy lisovaného kompaktního disku CD-ROM"));
 
     textPicture(*this, {.box = {31, 461, 964, 54}, .markup = uR"(
-        \drop{P}ři čtení disku se využívá odrazu \at{233}[laserového paprsku] \at{369}od _odrazové vrstvy_, která je zároveň vrstvou záznamovou: v místě,
+        \drop{P}ři čtení disku se využívá odrazu \at{238}[laserového paprsku] \at{369}od _odrazové vrstvy_, která je zároveň vrstvou záznamovou: v místě,
         kde není pit, je odraz největší, v místě pitu se paprsek rozptýlí. _Ochranná vrstva_ a _čirá polykarbonátová vrstva_ chrání
         odrazovou záznamovou vrstvu; na ochranné vrstvě bývá obvykle natištěn popisek disku.)"});
-    glossaryLabel(*this, {.box = {266, 462, 132, 16}, .word = QStringLiteral("laserového paprsku"),
+    glossaryLabel(*this, {.box = {268, 462, 126, 16}, .word = QStringLiteral("laserového paprsku"),
                           .hint = QStringLiteral("> zdroj úzkého svazku monochromatického světla")});
 
     loadedImage(*this, {704, 542, 300, 206}, QStringLiteral("data\\audio081.jpg"));

@@ -17,12 +17,12 @@ Form205::Form205(Program& program)
     levelBand(*this, {.left = 16, .right = 1005, .y = 125, .icon = {11, 121}});
     textPicture(*this, {.box = {32, 154, 556, 86}, .markup = uR"(
         \drop{C}D-R je dnes nejrozšířenější disk pro jednorázový zápis. Vypalovací mechanika
-        při zápisu vysoce výkonným \at{218}[laserem] \at{278}nevratně propálí
+        při zápisu vysoce výkonným \at{222}[laserem] \at{278}nevratně propálí
         _záznamovou vrstvu_ z \at{138}[fotosenzitivního barviva] a vytvoří v ní pity. Barvivo dává disku
         jeho barvu i odrazivost: od zlaté, která odráží nejvíce, přes odstíny zelené a modré
         až po černou, jejíž odrazivost je nižší.)"});
     activeLink(*this, {.box = {251, 171, 57, 16}, .word = QStringLiteral("laserem"), .target = 512});
-    glossaryLabel(*this, {.box = {165, 188, 157, 16}, .word = QStringLiteral("fotosenzitivního barviva"),
+    glossaryLabel(*this, {.box = {168, 188, 153, 16}, .word = QStringLiteral("fotosenzitivního barviva"),
                           .hint = QStringLiteral("> organické barvivo citlivé na laserové záření")});
 
     loadedImage(*this, {604, 125, 400, 256}, QStringLiteral("data\\audio078.jpg"));
@@ -40,7 +40,7 @@ Form205::Form205(Program& program)
         který prošel pitem, od následující _odrazové vrstvy_.
         \drop{O}chranná vrstva a čirá _polykarbonátová vrstva_ chrání vrstvy nad nimi;
         na ochranné vrstvě bývá natištěn popisek disku.)"});
-    glossaryLabel(*this, {.box = {771, 515, 133, 16}, .word = QStringLiteral("laserového paprsku"),
+    glossaryLabel(*this, {.box = {777, 515, 126, 16}, .word = QStringLiteral("laserového paprsku"),
                           .hint = QStringLiteral("> zdroj úzkého svazku monochromatického světla")});
 
     advantages(*this, {.at = {443, 607}, .width = 289,

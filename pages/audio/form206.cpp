@@ -22,8 +22,8 @@ Form206::Form206(Program& program)
         vybrané úseky krystalické vrstvy, budoucí pity, nad teplotu tání. Při rychlém
         ochlazení pak tyto úseky ztuhnou v amorfním (neuspořádaném) stavu. Spolu
         s _izolační vrstvou_ (dielektrikem) to zajišťuje stálost záznamu.)"});
-    activeLink(*this, {.box = {179, 210, 41, 16}, .word = QStringLiteral("CD-R"), .target = 205});
-    activeLink(*this, {.box = {405, 210, 57, 16}, .word = QStringLiteral("laserem"), .target = 512});
+    activeLink(*this, {.box = {176, 210, 40, 16}, .word = QStringLiteral("CD-R"), .target = 205});
+    activeLink(*this, {.box = {411, 210, 55, 16}, .word = QStringLiteral("laserem"), .target = 512});
 
     loadedImage(*this, {40, 320, 544, 236}, QStringLiteral("data\\audio080.bmp"));
     figureCaption(*this, {562, 565}, QStringLiteral("Obr."));
