@@ -101,6 +101,41 @@ void section(QPainter& p)
     sine(p, QRectF(130, 40, 14, 40), 1.5, amber);
 }
 
+// A part's name with a thin leader line from the text to the part.
+void partName(QPainter& p, QPointF part, QPointF text, const QString& name)
+{
+    p.setPen(pen(darkSteel, 0.6));
+    p.drawLine(part, text + QPointF(0, text.y() < part.y() ? 4 : -5));
+    label(p, text, name, 6.5, ink);
+}
+
+// The same cut-away with its parts named, as the page's text describes them.
+void sectionParts(QPainter& p)
+{
+    p.save();
+    p.translate(28, 16);
+    section(p);
+    // Centring membrane (spider) from the coil former to the basket, and the
+    // elastic surround at the cone's rim.
+    p.setPen(pen(amber.darker(140), 1));
+    p.setBrush(Qt::NoBrush);
+    for (int side : {-1, 1}) {
+        QPolygonF spider;
+        for (int i = 0; i <= 6; ++i)
+            spider << QPointF(76 + i * 2, 60 + side * (16 + i * 2.4) + (i % 2 ? 1.5 : -1.5));
+        p.drawPolyline(spider);
+        p.drawArc(QRectF(24, side < 0 ? 4 : 104, 10, 12), side < 0 ? 0 : 180 * 16, 180 * 16);
+    }
+    p.restore();
+    partName(p, {70, 37}, {40, 8}, QStringLiteral("membrána"));
+    partName(p, {92, 37}, {96, 8}, QStringLiteral("koš"));
+    partName(p, {108, 55}, {150, 8}, QStringLiteral("středicí membrána"));
+    partName(p, {55, 26}, {21, 44}, QStringLiteral("pružný okraj"));
+    partName(p, {103, 88}, {80, 146}, QStringLiteral("kmitací cívka"));
+    partName(p, {130, 98}, {132, 146}, QStringLiteral("magnet"));
+    partName(p, {150, 60}, {180, 146}, QStringLiteral("magnetický obvod"));
+}
+
 void cabinet(QPainter& p)
 {
     body(p, QRectF(30, 6, 80, 128), 4, QColor(0x6b, 0x4a, 0x32));
@@ -130,6 +165,19 @@ void horn(QPainter& p)
     body(p, QRectF(100, 40, 30, 40), 8, darkSteel);
     body(p, QRectF(128, 48, 8, 24), 3, plastic);
     soundWaves(p, QPointF(20, 60), 14, 7, 3, 180, 80);
+}
+
+// A horn tweeter standing on its cabinet, whose dark front fills the lower
+// part of the picture, where the page writes its caption in white.
+void hornOnCabinet(QPainter& p)
+{
+    body(p, QRectF(-20, 150, 180, 120), 3, plastic.darker(125));
+    p.setPen(pen(QColor(0x1a, 0x1d, 0x22), 1));
+    p.drawLine(QPointF(-20, 158), QPointF(160, 158));
+    p.save();
+    p.translate(0, 34);
+    horn(p);
+    p.restore();
 }
 
 void hornSection(QPainter& p)
@@ -165,6 +213,10 @@ void hornSection(QPainter& p)
     barMagnet(p, QRectF(122, 36, 24, 48), true);
     label(p, QPointF(70, 98), QStringLiteral("trychtýř"), 7.5, darkSteel);
     soundWaves(p, QPointF(30, 60), 10, 7, 3, 180, 80);
+    partName(p, {104, 44}, {84, 12}, QStringLiteral("membrána"));
+    partName(p, {99, 56}, {74, 30}, QStringLiteral("tlaková komora"));
+    partName(p, {112, 80}, {104, 110}, QStringLiteral("kmitací cívka"));
+    partName(p, {130, 46}, {122, 12}, QStringLiteral("magnet"));
 }
 
 void piezoFront(QPainter& p)
@@ -230,8 +282,10 @@ void response(QPainter& p)
 const bool registered = registerKind(QStringLiteral("speaker:woofer"), {120, 120}, woofer)
     && registerKind(QStringLiteral("speaker:tweeter"), {140, 120}, tweeter)
     && registerKind(QStringLiteral("speaker:section"), {150, 120}, section)
+    && registerKind(QStringLiteral("speaker:sectionParts"), {210, 152}, sectionParts)
     && registerKind(QStringLiteral("speaker:cabinet"), {140, 140}, cabinet)
     && registerKind(QStringLiteral("speaker:horn"), {140, 120}, horn)
+    && registerKind(QStringLiteral("speaker:hornOnCabinet"), {140, 230}, hornOnCabinet)
     && registerKind(QStringLiteral("speaker:hornSection"), {150, 120}, hornSection)
     && registerKind(QStringLiteral("speaker:piezo"), {140, 120}, piezoFront)
     && registerKind(QStringLiteral("speaker:piezoSection"), {150, 110}, piezoSection)

@@ -49,4 +49,64 @@ public:
     explicit Form109(Program& program);
 };
 
+class Form150 final : public Page {
+public:
+    explicit Form150(Program& program);
+};
+
+class Form151 final : public Page {
+public:
+    explicit Form151(Program& program);
+};
+
+class Form152 final : public Page {
+public:
+    explicit Form152(Program& program);
+};
+
+class Form153 final : public Page {
+public:
+    explicit Form153(Program& program);
+};
+
+class Form154 final : public Page {
+public:
+    explicit Form154(Program& program);
+};
+
+class Form200 final : public Page {
+public:
+    explicit Form200(Program& program);
+};
+
+class Form201 final : public Page {
+public:
+    explicit Form201(Program& program);
+};
+
+class Form202 final : public Page {
+public:
+    explicit Form202(Program& program);
+};
+
+class Form203 final : public Page {
+public:
+    explicit Form203(Program& program);
+};
+
+class Form204 final : public Page {
+public:
+    explicit Form204(Program& program);
+};
+
+class Form205 final : public Page {
+public:
+    explicit Form205(Program& program);
+};
+
+class Form206 final : public Page {
+public:
+    explicit Form206(Program& program);
+};
+
 } // namespace veloran

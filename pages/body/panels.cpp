@@ -65,7 +65,17 @@ void propertyBox(Page& page, const PropertyBoxSpec& spec)
 {
     shape(page, {.box = spec.box, .outline = colors::border});
     const QRect inside = spec.box.adjusted(7, 7, -7, -3);
-    textPicture(page, {.box = spec.textBox.value_or(inside), .style = spec.style, .markup = spec.markup});
+    if (spec.labels.isEmpty())
+        textPicture(page, {.box = spec.textBox.value_or(inside), .style = spec.style, .markup = spec.markup});
+    int y = inside.top();
+    for (const QString& label : spec.labels) {
+        if (spec.wrapLabel)
+            text(page, {.at = inside.topLeft(), .caption = label, .font = arial(-14), .size = inside.size(),
+                        .autoSize = false, .wordWrap = true});
+        else
+            text(page, {.at = {inside.left(), y}, .caption = label, .font = arial(-14)});
+        y += itemPitch;
+    }
     text(page, {.at = spec.captionAt.value_or(spec.box.topLeft() - QPoint(0, 12)), .caption = spec.caption + QLatin1Char(' '),
                 .font = arial(-13, colors::windowText, true), .background = page.color});
 }

@@ -40,10 +40,14 @@ struct PropertyBoxSpec {
     QStringView markup;
     std::optional<QRect> textBox;  // by default 7 px inside the box
     TextStyle style;
+    // Short facts are labels instead of a text picture, one a line, or one
+    // label wrapped within the box.
+    QStringList labels;
+    bool wrapLabel = false;
 };
 
-// A grey-outlined box holding a text picture, with its bold caption cutting
-// the box's top edge.
+// A grey-outlined box holding a text picture or labels, with its bold caption
+// cutting the box's top edge.
 void propertyBox(Page& page, const PropertyBoxSpec& spec);
 
 } // namespace veloran
