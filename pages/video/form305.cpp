@@ -43,7 +43,7 @@ void principle(Page& page)
         elektrod soustředí svazky do jednoho bodu, tzv. _křižiště_. Elektronová optika
         (cívka) svazky zaostří. Poté svazky míří k čelu obrazovky a jsou
         urychlovány tzv. urychlovací \at{187}[anodou] s napětím až 25 kV.
-        Na hrdle je pak vychyluje soustava vodorovných a svislých vychylovacích \at{533}[cívek].
+        Na hrdle obrazovky je pak vychyluje soustava vodorovných a svislých vychylovacích [cívek].
         Svazky dopadají na luminiscenční vrstvu stínítka, tvořenou třemi vedle sebe
         ležícími vrstvami luminoforů, pro každou složku RGB jednou. V místě dopadu
         vznikne svítící bod – obraz křižiště. Před stínítkem je umístěna stínící maska,

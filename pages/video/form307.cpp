@@ -15,7 +15,7 @@ Form307::Form307(Program& program)
 
     textPicture(*this, {.box = {29, 134, 505, 103}, .markup = uR"(
         \drop{E}lektronkový prvek IN LINE má tři elektronové trysky, po
-        jedné pro každou ze tří barevných složek obrazového signálu \at{461}[RGB],
+        jedné pro každou ze tří barevných složek celého obrazového signálu [RGB],
         uspořádané vodorovně v jedné řadě vedle sebe (obr. 1). Stínící maska
         z ocelové fólie má oválné štěrbiny v řadách nad sebou (obr. 2).
         Stínítko tvoří svislé střídající se proužky \at{298}[luminoforů] jednotlivých
@@ -25,8 +25,8 @@ Form307::Form307(Program& program)
     connector(*this, {21, 413, 540, 17});
     connector(*this, {21, 424, 17, 261});
     loadedImage(*this, {43, 251, 438, 108}, QStringLiteral("data\\video028.bmp"));
-    tubePartsCaptions(*this, 368, 198, 370);
     loadedImage(*this, {396, 380, 569, 265}, QStringLiteral("data\\video029.bmp"));
+    tubePartsCaptions(*this, 368, 198, 370);
     figureCaption(*this, {413, 654}, QStringLiteral("Obr. Princip vakuové obrazovky IN LINE"));
     loadedImage(*this, {632, 142, 324, 193}, QStringLiteral("data\\video052.jpg"));
 

@@ -32,7 +32,7 @@ Form308::Form308(Program& program)
     textPicture(*this, {.box = {571, 128, 425, 86}, .markup = uR"(
         \drop{E}lektronkový prvek TRINITRON má tři elektronové
         trysky, po jedné pro každou složku
-        barevného signálu \at{116}[RGB], v jedné vodorovné řadě
+        barevného signálu [RGB], v jedné vodorovné řadě
         (obr. 1). Stínící maska je mřížka z úzkých svislých
         štěrbin přes celou výšku stínítka (obr. 2).)"});
     rgbLabel(*this, {687, 161});
