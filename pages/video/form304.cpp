@@ -58,7 +58,7 @@ Form304::Form304(Program& program)
     textPicture(*this, {.box = {384, 439, 612, 103}, .markup = uR"(
         \drop{K}onstrukce pasivního maticového prvku s kapalnými krystaly je obdobná jako u prvku
         [segmentového]. Mezi dvěma skleněnými deskami je vrstva kapalných krystalů,
-        na jedné desce jsou v podobě matice M x N bodů napařeny \at{372}_[elektrody]_, na druhé
+        na jedné desce jsou ve tvaru matice M x N bodů napařeny _[elektrody]_, na druhé
         je průhledná elektroda přes celou plochu. Po připojení napětí se krystaly v bodě
         natočí a bod ztmavne.)"});
     activeLink(*this, {.box = {414, 456, 100, 16}, .word = QStringLiteral("segmentového"), .target = 303});
