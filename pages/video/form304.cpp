@@ -55,7 +55,10 @@ Form304::Form304(Program& program)
     opticalProperties(*this);
 
     framedSection(*this, {375, 420, 629, 132}, {.left = 376});
-    textPicture(*this, {.box = {384, 439, 612, 103}, .markup = uR"(
+    // The linked word opens the second line, clear of the drop cap's ink.
+    TextStyle clearOfDropCap;
+    clearOfDropCap.dropCapGap = 5;
+    textPicture(*this, {.box = {384, 439, 612, 103}, .style = clearOfDropCap, .markup = uR"(
         \drop{K}onstrukce pasivního maticového prvku s kapalnými krystaly je obdobná jako u prvku
         [segmentového]. Mezi dvěma skleněnými deskami je vrstva kapalných krystalů,
         na jedné desce jsou ve tvaru matice M x N bodů napařeny _[elektrody]_, na druhé

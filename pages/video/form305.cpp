@@ -78,7 +78,7 @@ Form305::Form305(Program& program)
         (obr. 1). V jejím hrdle je elektronové dělo,
         které tvoří celá soustava \at{171}[elektrod]. Dělo míří
         na rozšířené čelo baňky. To je zevnitř
-        pokryto luminiscenční vrstvou \at{208}[luminoforu] a tvoří
+        pokryto luminiscenční vrstvou z \at{208}[luminoforu] a tvoří
         stínítko. Podle stínící masky a uspořádání
         trysek elektronového děla rozlišujeme typy
         _Deltu_, _In-Line_ a _Trinitron_.)"});

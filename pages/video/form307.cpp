@@ -18,7 +18,7 @@ Form307::Form307(Program& program)
         jedné pro každou ze tří barevných složek celého obrazového signálu [RGB],
         uspořádané vodorovně v jedné řadě vedle sebe (obr. 1). Stínící maska
         z ocelové fólie má oválné štěrbiny v řadách nad sebou (obr. 2).
-        Stínítko tvoří svislé střídající se proužky \at{298}[luminoforů] jednotlivých
+        Stínítko tvoří svislé a střídající se proužky \at{298}[luminoforů] jednotlivých
         barev, mezery mezi nimi jsou začerněné (obr. 3).)"});
 
     connector(*this, {552, 349, 451, 17});
