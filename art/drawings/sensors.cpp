@@ -220,12 +220,14 @@ void transfer(QPainter& p, int step)
         body(p, QRectF(x, 26, 46, 10), 1, high ? QColor(0xe8, 0xc9, 0x8a) : QColor(0xcc, 0xcc, 0xcc));
         label(p, QPointF(x + 23, 16), QStringLiteral("E%1").arg(i + 1), 7.5, ink, true);
         label(p, QPointF(x + 23, 6), high ? QStringLiteral("+U") : QStringLiteral("0"), 6.5, high ? north : darkSteel, true);
-        if (high) {
-            p.setPen(pen(south, 1));
-            p.setBrush(QColor(0x4a, 0x74, 0xb8, 40));
-            p.drawRect(QRectF(x, 40, 46, 26));
-        }
     }
+    // The wells under the electrodes at +U; in the middle step the two have
+    // joined into one that reaches under both.
+    const qreal wellLeft = step < 3 ? 16 : 76;
+    const qreal wellRight = step == 1 ? 62 : 122;
+    p.setPen(pen(south, 1));
+    p.setBrush(QColor(0x4a, 0x74, 0xb8, 40));
+    p.drawRect(QRectF(wellLeft, 40, wellRight - wellLeft, 26));
     const qreal left = step == 1 ? 22 : step == 2 ? 30 : 82;
     const int columns = step == 2 ? 8 : 4;
     for (int i = 0; i < columns * 2; ++i)

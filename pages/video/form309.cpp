@@ -21,7 +21,7 @@ Form309::Form309(Program& program)
 
     mainPanelFrame(*this, {20, 424, 984, 296});
     levelBand(*this, {.left = 28, .right = 1005, .y = 413, .icon = {11, 408}});
-    textPicture(*this, {.box = {31, 444, 326, 265}, .style = videoText(3), .markup = uR"(
+    textPicture(*this, {.box = {31, 444, 326, 265}, .style = videoText(2), .markup = uR"(
         \drop{Z}obrazovací prvek LCD se skládá
         z několika vrstev. Jeho jádrem je tenká
         vrstva stočených nematických

@@ -52,7 +52,7 @@ Form310::Form310(Program& program)
 
     textPicture(*this, {.box = {27, 462, 633, 50}, .style = videoText(), .markup = uR"(
         \drop{B}arevný obraz vzniká průchodem světla barevnými filtry, které pro každý bod propouštějí tři
-        základní barvy \at{131}[RGB]. Výsledná barva bodu je dána jejich smíšením v různých intenzitách.)"});
+        základní barvy [RGB]. Výsledná barva bodu je dána jejich smíšením v různých intenzitách.)"});
     glossaryLabel(*this, {.box = {157, 479, 35, 16}, .word = QStringLiteral("RGB"), .hint = glossary::rgb});
 
     pageTurnBand(*this, {.band = {0, 424, 164, 24}, .arrowsAt = {3, 422}, .arrows = QString(12, QLatin1Char('<')),

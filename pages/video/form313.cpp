@@ -29,7 +29,7 @@ Form313::Form313(Program& program)
 
     mainPanelFrame(*this, {387, 187, 305, 289});
     levelBand(*this, {.left = 384, .right = 693, .y = 185, .icon = {377, 180}});
-    textPicture(*this, {.box = {397, 221, 284, 200}, .style = videoText(2), .markup = uR"(
+    textPicture(*this, {.box = {397, 221, 284, 200}, .style = videoText(3), .markup = uR"(
         \drop{K}onstrukce zajišťuje, aby se paprsky
         světla odrazily od jednoho či dvou
         _projekčních zrcadel_ a dopadly na stínítko
@@ -39,7 +39,7 @@ Form313::Form313(Program& program)
         umístěné vedle sebe. Zdrojem jsou buď
         \at{2}[elektronkové obrazovky], nebo
         \at{2}[LC moduly] – s \at{102}[kapalnými krystaly], které
-        jsou svým principem podobné \at{198}[projektorům].
+        jsou svým principem podobné [projektorům].
         S projekční plochou tvoří zdroje jeden
         pevný celek.)"});
     glossaryLabel(*this, {.box = {642, 304, 36, 16}, .word = QStringLiteral("RGB"), .hint = glossary::rgb});

@@ -41,7 +41,7 @@ Form351::Form351(Program& program)
     textPicture(*this, {.box = {511, 439, 480, 283}, .style = videoText(), .markup = uR"(
         \drop{S}nímací elektronový paprsek vychází z katody elektronového
         děla. Za katodou je urychlován urychlovací \at{317}[anodou] a
-        vychylovacími \at{97}[cívkami] veden po řádcích přes celou vrstvu.
+        vychylovacími [cívkami] veden po řádcích přes celou vrstvu.
         Zaostřuje jej zaostřovací anoda. Před terčem paprsek brzdí
         pole mezi signální elektrodou a síťkou, která uzavírá
         zaostřovací anodu, takže na vrstvu dopadá pomalu.

@@ -43,7 +43,7 @@ Form352::Form352(Program& program)
         nabíjí paprsek na stejný potenciál, jaký je na [katodě],
         tedy na potenciál země. Signální elektroda má kladné napětí
         několika desítek voltů, takže přechod je zapojen v závěrném
-        směru, a přechod proto tvoří \at{187}[fotodiodu] citlivou na světlo.
+        směru, a přechod proto tvoří [fotodiodu] citlivou na světlo.
         Světlo v ní uvolňuje páry volných nosičů [elektron]-[díra].
         Elektrony odcházejí k signální elektrodě, díry do vrstvy P,
         kde vytvoří potenciálový reliéf obrazu scény: čím více světla,

@@ -23,7 +23,7 @@ Form354::Form354(Program& program)
     connector(*this, {683, 330, 17, 25});
     connector(*this, {683, 593, 17, 29});
 
-    textPicture(*this, {.box = {32, 137, 222, 168}, .style = videoText(), .markup = uR"(
+    textPicture(*this, {.box = {32, 137, 222, 168}, .style = videoText(1), .markup = uR"(
         \drop{V}zniklý náboj, který nese
         obrazový signál, je třeba
         z buněk CCD odvést. Buňky
