@@ -200,7 +200,12 @@ void cell(QPainter& p, bool lit)
     p.drawPath(well);
     label(p, QPointF(30, 100), QStringLiteral("Si (P)"), 7, darkSteel);
     label(p, QPointF(140, 46), QStringLiteral("SiO₂"), 6, darkSteel);
+    label(p, QPointF(32, 30), QStringLiteral("elektroda"), 6, darkSteel);
+    label(p, QPointF(128, 86), QStringLiteral("potenciálová jáma"), 6, south);
     if (lit) {
+        // The holes the positive electrode pushed away, deep in the silicon.
+        for (int i = 0; i < 4; ++i)
+            label(p, QPointF(70 + i * 12, 100), QStringLiteral("+"), 8, north, true);
         for (int i = 0; i < 3; ++i)
             arrow(p, QPointF(66 + i * 18, 0), QPointF(72 + i * 14, 28), amber, 1.6);
         for (int i = 0; i < 6; ++i)
