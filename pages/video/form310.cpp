@@ -58,8 +58,8 @@ Form310::Form310(Program& program)
     pageTurnBand(*this, {.band = {0, 424, 164, 24}, .arrowsAt = {3, 422}, .arrows = QString(12, QLatin1Char('<')),
                          .target = 309});
 
-    loadedImage(*this, {683, 86, 321, 176}, QStringLiteral("data\\video037.jpg"), true);
     connector(*this, {682, 106, 17, 195});
+    loadedImage(*this, {683, 86, 321, 176}, QStringLiteral("data\\video037.jpg"), true);
     sectionBar(*this, {683, 285}, QStringLiteral("DRUHY LC DISPLEJŮ"));
     propertyBox(*this, {.box = {683, 317, 321, 128}, .caption = QStringLiteral("STN > SUPER TWIST NEMATIC"),
                         .markup = uR"(

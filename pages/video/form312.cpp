@@ -20,6 +20,9 @@ Form312::Form312(Program& program)
     connector(*this, {308, 111, 17, 210});
     displayHead(*this, {.caption = QStringLiteral("PROJEKTORY"), .subtitle = QStringLiteral("> DATA PROJECTOR")});
 
+    // The photo at the top right reaches over the frame's top edge.
+    mainPanelFrame(*this, {20, 318, 984, 352});
+    levelBand(*this, {.left = 40, .right = 833, .y = 313, .icon = {11, 308}});
     loadedImage(*this, {670, 88, 334, 241}, QStringLiteral("data\\video044.jpg"));
     loadedImage(*this, {20, 147, 280, 131}, QStringLiteral("data\\video046.jpg"));
     textPicture(*this, {.box = {338, 131, 317, 150}, .style = videoText(), .markup = uR"(
@@ -36,8 +39,6 @@ Form312::Form312(Program& program)
     activeLink(*this, {.box = {362, 197, 134, 16}, .word = QStringLiteral("tekutých krystalech"), .target = 501});
     glossaryLabel(*this, {.box = {586, 197, 66, 16}, .word = QStringLiteral("polarizaci"), .hint = glossary::polarization});
 
-    mainPanelFrame(*this, {20, 318, 984, 352});
-    levelBand(*this, {.left = 40, .right = 833, .y = 313, .icon = {11, 308}});
     textPicture(*this, {.box = {29, 341, 303, 316}, .style = videoText(3), .markup = uR"(
         \drop{P}rojektor zobrazuje obraz odrazem
         od projekční plochy (přední projekce).

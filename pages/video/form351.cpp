@@ -14,6 +14,11 @@ Form351::Form351(Program& program)
 {
     sensorHead(*this, {.caption = QStringLiteral("VIDIKON")});
 
+    // The photo at the top right reaches over the level band.
+    mainPanelFrame(*this, {20, 304, 984, 444});
+    levelBand(*this, {.left = 24, .right = 1004, .y = 294, .icon = {11, 289}});
+    connector(*this, {480, 410, 517, 17});
+    connector(*this, {480, 424, 17, 284});
     loadedImage(*this, {649, 86, 355, 224}, QStringLiteral("data\\video058.jpg"));
     loadedImage(*this, {20, 131, 260, 141}, QStringLiteral("data\\video059.jpg"), true);
     textPicture(*this, {.box = {296, 131, 341, 104}, .style = videoText(), .markup = uR"(
@@ -25,10 +30,6 @@ Form351::Form351(Program& program)
         podle toho, jak silně je osvětlena.)"});
     glossaryLabel(*this, {.box = {571, 197, 64, 16}, .word = QStringLiteral("elektrody"), .hint = glossary::electrode});
 
-    mainPanelFrame(*this, {20, 304, 984, 444});
-    levelBand(*this, {.left = 24, .right = 1004, .y = 294, .icon = {11, 289}});
-    connector(*this, {480, 410, 517, 17});
-    connector(*this, {480, 424, 17, 284});
 
     textPicture(*this, {.box = {32, 325, 964, 68}, .style = videoText(), .markup = uR"(
         \drop{N}a vnitřní straně čelní stěny baňky je napařena průhledná vodivá _signální elektroda_ a na ní tenká fotocitlivá
