@@ -63,7 +63,8 @@ QPolygonF rightArrow(qreal length)
 
 std::shared_ptr<const Picture> drawArrow(Direction direction, ArrowLength length, bool onWhite)
 {
-    const int along = length == ArrowLength::Long ? 19 : 15;
+    const bool slanting = direction == Direction::DownLeft || direction == Direction::DownRight;
+    const int along = length == ArrowLength::Long && !slanting ? 19 : 15;
     const bool vertical = direction == Direction::Up || direction == Direction::Down;
     auto picture = std::make_shared<VectorPicture>(vertical ? QSize(15, along) : QSize(along, 15));
     picture->setAntialiased(true);
@@ -76,6 +77,9 @@ std::shared_ptr<const Picture> drawArrow(Direction direction, ArrowLength length
     case Direction::Left: turn = QTransform(-1, 0, 0, 1, along, 0); break;
     case Direction::Down: turn = QTransform(0, 1, 1, 0, 0, 0); break;
     case Direction::Up: turn = QTransform(0, -1, 1, 0, 0, along); break;
+    // Turned about the middle and shrunk so that the tip stays in the square.
+    case Direction::DownLeft: turn.translate(7.5, 7.5).rotate(135).scale(0.9, 0.9).translate(-7.5, -7.5); break;
+    case Direction::DownRight: turn.translate(7.5, 7.5).rotate(45).scale(0.9, 0.9).translate(-7.5, -7.5); break;
     }
     picture->polygon(turn.map(rightArrow(along)), Paint{.pen = std::nullopt, .brush = colors::arrowGrey});
     return picture;
@@ -126,7 +130,7 @@ std::shared_ptr<const Picture> gearIcon()
 
 std::shared_ptr<const Picture> arrowIcon(Direction direction, ArrowLength length)
 {
-    static std::array<std::shared_ptr<const Picture>, 8> pictures;
+    static std::array<std::shared_ptr<const Picture>, 12> pictures;
     auto& picture = pictures[std::size_t(direction) * 2 + std::size_t(length)];
     if (!picture)
         picture = drawArrow(direction, length, false);

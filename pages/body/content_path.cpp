@@ -9,7 +9,7 @@ void contentPath(Page& page, const ContentPathSpec& spec)
 {
     for (const PathEntry& entry : spec.entries) {
         std::optional<Action> action;
-        if (entry.page != page.number())
+        if (entry.page >= 0 && entry.page != page.number())
             action = spec.switching ? Action::switchTo(entry.page) : Action::show(entry.page);
         topicButton(page, {.box = entry.box,
                            .caption = entry.caption,

@@ -16,7 +16,7 @@ struct PathEntry {
     QPoint box;
     QString caption;
     QString subtitle;
-    int page = -1;
+    int page = -1;  // none: the entry of the page being built
     std::optional<QPoint> captionAt;
     std::optional<QPoint> subtitleAt;
     std::optional<QRect> clickArea;

@@ -55,10 +55,10 @@ void useBar(Page& page, const PanelSpec& spec)
     itemBox(page, spec, 16);
 }
 
-void sectionBar(Page& page, QPoint at, const QString& caption, int width)
+void sectionBar(Page& page, QPoint at, const QString& caption, int width, Alignment alignment)
 {
     text(page, {.at = at, .caption = caption, .font = arial(-13, colors::white, true), .background = colors::black,
-                .size = {width, 16}, .autoSize = false, .alignment = Alignment::Center});
+                .size = {width, 16}, .autoSize = false, .alignment = alignment});
 }
 
 void propertyBox(Page& page, const PropertyBoxSpec& spec)
@@ -66,7 +66,7 @@ void propertyBox(Page& page, const PropertyBoxSpec& spec)
     shape(page, {.box = spec.box, .outline = colors::border});
     const QRect inside = spec.box.adjusted(7, 7, -7, -3);
     textPicture(page, {.box = spec.textBox.value_or(inside), .style = spec.style, .markup = spec.markup});
-    text(page, {.at = spec.captionAt.value_or(spec.box.topLeft() - QPoint(0, 12)), .caption = spec.caption + QLatin1Char(' '),
+    text(page, {.at = spec.captionAt.value_or(spec.box.topLeft() - QPoint(0, 12)), .caption = spec.captionSpace ? spec.caption + QLatin1Char(' ') : spec.caption,
                 .font = arial(-13, colors::windowText, true), .background = page.color});
 }
 

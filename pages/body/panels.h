@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "pages/body/body_text.h"
+#include "ui/element.h"
 
 namespace veloran {
 
@@ -30,12 +31,15 @@ void disadvantages(Page& page, const PanelSpec& spec);
 // The dark-blue "POUŽITÍ" bar and the uses under it.
 void useBar(Page& page, const PanelSpec& spec);
 
-// A black bar with a centred white caption heading a column of property boxes.
-void sectionBar(Page& page, QPoint at, const QString& caption, int width = 321);
+// A black bar with a white caption, centred unless told otherwise, heading a
+// column of property boxes.
+void sectionBar(Page& page, QPoint at, const QString& caption, int width = 321,
+                Alignment alignment = Alignment::Center);
 
 struct PropertyBoxSpec {
     QRect box;
     QString caption;  // "CITLIVOST": its text goes on with the box's text
+    bool captionSpace = true;  // the caption ends with one space, as nearly all do
     std::optional<QPoint> captionAt;  // by default 12 px above the box's top
     QStringView markup;
     std::optional<QRect> textBox;  // by default 7 px inside the box

@@ -37,7 +37,8 @@ void topicButton(Page& page, const TopicButtonSpec& spec)
     Label* subtitle = nullptr;
     if (!spec.subtitle.isEmpty())
         subtitle = &text(page, {.at = spec.subtitleAt.value_or(captionAt + QPoint(0, 19)), .caption = spec.subtitle,
-                                .font = arial(-11)});
+                                .font = arial(-11), .size = spec.subtitleWrap, .autoSize = spec.subtitleWrap.isEmpty(),
+                                .wordWrap = !spec.subtitleWrap.isEmpty()});
     Label* area = nullptr;
     if (spec.onClick)
         area = &clickArea(page, {.box = spec.clickArea.value_or(QRect()), .onClick = spec.onClick});

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -27,6 +28,8 @@ struct TopicButtonSpec {
     // or ending 7 px before the box.
     std::optional<QPoint> captionAt;
     std::optional<QPoint> subtitleAt;  // by default 19 px below the caption
+    // A subtitle too long for one line wraps in a box of this size at subtitleAt.
+    QSize subtitleWrap;
     std::optional<Action> onClick;     // none: the current page's entry, dead
     // By default it covers box, caption and subtitle, from 8 px above the box.
     std::optional<QRect> clickArea;
