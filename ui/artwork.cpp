@@ -1,5 +1,4 @@
 #include "ui/artwork.h"
-#include "ui/diagonal_arrow.h"
 
 #include <QPainterPath>
 #include <QtMath>
@@ -85,16 +84,6 @@ std::shared_ptr<const Picture> drawArrow(Direction direction, ArrowLength length
     return picture;
 }
 
-// The long arrow, shrunk to fit a 15 x 15 box when turned by 45 degrees about its centre.
-std::shared_ptr<const Picture> drawDiagonalArrow(bool right)
-{
-    auto picture = std::make_shared<VectorPicture>(QSize(15, 15));
-    picture->setAntialiased(true);
-    const QTransform turn = QTransform().translate(7.5, 7.5).rotate(right ? 45 : 135).scale(0.75, 0.75).translate(-9.5, -7.5);
-    picture->polygon(turn.map(rightArrow(19)), Paint{.pen = std::nullopt, .brush = colors::arrowGrey});
-    return picture;
-}
-
 std::shared_ptr<const Picture> drawEmblem()
 {
     const QColor blue = colors::logoBlue;
@@ -135,13 +124,6 @@ std::shared_ptr<const Picture> arrowIcon(Direction direction, ArrowLength length
     if (!picture)
         picture = drawArrow(direction, length, false);
     return picture;
-}
-
-std::shared_ptr<const Picture> diagonalArrowIcon(Diagonal diagonal)
-{
-    static const std::shared_ptr<const Picture> downRight = drawDiagonalArrow(true);
-    static const std::shared_ptr<const Picture> downLeft = drawDiagonalArrow(false);
-    return diagonal == Diagonal::DownRight ? downRight : downLeft;
 }
 
 std::shared_ptr<const Picture> quizArrowIcon()

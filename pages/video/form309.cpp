@@ -1,7 +1,7 @@
 #include "pages/video/video_pages.h"
 
 #include "pages/body/body.h"
-#include "pages/video/provisional_builders.h"
+#include "pages/video/video_body.h"
 #include "pages/video/video_hints.h"
 #include "pages/video/video_text.h"
 
@@ -17,10 +17,9 @@ Form309::Form309(Program& program)
     connector(*this, {378, 80, 17, 41});
     connectorAcross(*this, {20, 106}, 713);
     connector(*this, {20, 115, 17, 286});
-    displayHead(*this, {.caption = QStringLiteral("LCD"), .subtitle = QStringLiteral("> LIQUID CRYSTAL DISPLAY")});
+    videoHead(*this, {videoRootEntry(), displaysEntry(), displayKindEntry(QStringLiteral("LCD"), QStringLiteral("> LIQUID CRYSTAL DISPLAY"))});
 
-    mainPanelFrame(*this, {20, 424, 984, 296});
-    levelBand(*this, {.left = 28, .right = 1005, .y = 413, .icon = {11, 408}});
+    framedSection(*this, {20, 424, 984, 296}, {.left = 28, .y = 413, .right = 1005, .icon = QPoint(11, 408)});
     textPicture(*this, {.box = {31, 444, 326, 265}, .style = videoText(2), .markup = uR"(
         \drop{Z}obrazovací prvek LCD se skládá
         z několika vrstev. Jeho jádrem je tenká
@@ -50,26 +49,27 @@ Form309::Form309(Program& program)
     arrowIcon(*this, {298, 372}, Direction::Right);
     figureCaption(*this, {345, 374}, QStringLiteral("Obr. Displej s tekutými krystaly"));
 
-    sectionBar(*this, {345, 178}, QStringLiteral("OPTICKÉ VLASTNOSTI"));
-    propertyBox(*this, {.box = {345, 210, 321, 61}, .caption = QStringLiteral("PASIVNÍ"),
-                        .markup = uR"(
+    propertySection(*this, {.at = {345, 178}, .caption = QStringLiteral("OPTICKÉ VLASTNOSTI"),
+                            .boxes = {
+                                {.box = {345, 210, 321, 61}, .caption = QStringLiteral("PASIVNÍ"),
+                                .markup = uR"(
         jeden tranzistor řídí celý řádek nebo
         sloupec bodů. Takové displeje reagují
-        na změny obrazu pomalu.)", .textBox = QRect(352, 217, 311, 53), .style = videoText()});
-    propertyBox(*this, {.box = {345, 287, 321, 78}, .caption = QStringLiteral("AKTIVNÍ"),
-                        .markup = uR"(
+        na změny obrazu pomalu.)", .textBox = QRect(352, 217, 311, 53), .style = videoText()},
+                                {.box = {345, 287, 321, 78}, .caption = QStringLiteral("AKTIVNÍ"),
+                                .markup = uR"(
         displej nese drobné tenkovrstvé tranzistory
         (TFT), z nichž každý řídí jediný obrazový
         bod. Doba odezvy je proto mnohem
-        kratší.)", .textBox = QRect(352, 294, 311, 69), .style = videoText()});
-    line(*this, {665, 182, 1, 182}, colors::black);
+        kratší.)", .textBox = QRect(352, 294, 311, 69), .style = videoText()},
+                            }, .ruleBottom = 364});
 
     loadedImage(*this, {686, 106, 318, 230}, QStringLiteral("data\\video035.jpg"), true);
     arrowIcon(*this, {687, 316}, Direction::Down, artwork::ArrowLength::Long);
     figureCaption(*this, {704, 345}, QStringLiteral("Obr. TFT displej s tekutými krystaly"));
     loadedImage(*this, {806, 471, 198, 154}, QStringLiteral("data\\video039.jpg"), true);
 
-    pageTurnBand(*this, {.band = {730, 706, 294, 24}, .arrowsAt = {734, 704}, .arrows = QString(22, QLatin1Char('>')),
+    pageTurnBand(*this, {.band = {730, 706, 294, 24}, .arrowsAt = {734, 704}, .arrows = 22,
                          .target = 310});
 }
 

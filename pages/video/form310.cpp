@@ -1,7 +1,7 @@
 #include "pages/video/video_pages.h"
 
 #include "pages/body/body.h"
-#include "pages/video/provisional_builders.h"
+#include "pages/video/video_body.h"
 #include "pages/video/video_hints.h"
 #include "pages/video/video_text.h"
 
@@ -13,10 +13,9 @@ Form310::Form310(Program& program)
     : Page(310, &program)
 {
     connector(*this, {378, 80, 17, 30});
-    displayHead(*this, {.caption = QStringLiteral("LCD"), .subtitle = QStringLiteral("> LIQUID CRYSTAL DISPLAY")});
+    videoHead(*this, {videoRootEntry(), displaysEntry(), displayKindEntry(QStringLiteral("LCD"), QStringLiteral("> LIQUID CRYSTAL DISPLAY"))});
 
-    mainPanelFrame(*this, {20, 116, 984, 403});
-    levelBand(*this, {.left = 28, .right = 697, .y = 106, .icon = {10, 102}});
+    framedSection(*this, {20, 116, 984, 403}, {.left = 28, .y = 106, .right = 697, .icon = QPoint(10, 102)});
     connector(*this, {20, 504, 17, 89});
     connector(*this, {24, 542, 349, 17});
 
@@ -55,35 +54,36 @@ Form310::Form310(Program& program)
         základní barvy [RGB]. Výsledná barva bodu je dána jejich smíšením v různých intenzitách.)"});
     glossaryLabel(*this, {.box = {157, 479, 35, 16}, .word = QStringLiteral("RGB"), .hint = glossary::rgb});
 
-    pageTurnBand(*this, {.band = {0, 424, 164, 24}, .arrowsAt = {3, 422}, .arrows = QString(12, QLatin1Char('<')),
+    pageTurnBand(*this, {.band = {0, 424, 164, 24}, .arrowsAt = {3, 422}, .arrows = 12, .forward = false,
                          .target = 309});
 
     connector(*this, {682, 106, 17, 195});
     loadedImage(*this, {683, 86, 321, 176}, QStringLiteral("data\\video037.jpg"), true);
-    sectionBar(*this, {683, 285}, QStringLiteral("DRUHY LC DISPLEJŮ"));
-    propertyBox(*this, {.box = {683, 317, 321, 128}, .caption = QStringLiteral("STN > SUPER TWIST NEMATIC"),
-                        .markup = uR"(
+    propertySection(*this, {.at = {683, 285}, .caption = QStringLiteral("DRUHY LC DISPLEJŮ"),
+                            .boxes = {
+                                {.box = {683, 317, 321, 128}, .caption = QStringLiteral("STN > SUPER TWIST NEMATIC"),
+                                .markup = uR"(
         patří mezi _pasivní_ LC displeje. Stočení
         krystalů u nich vzrostlo z 90 na 240 stupňů,
         což zvýšilo kontrast. Zvětšilo se však
         i barevné zkreslení, protože se světlo
-        různých vlnových délek láme různě.)", .textBox = QRect(690, 324, 311, 117), .style = videoText()});
-    propertyBox(*this, {.box = {683, 461, 321, 162}, .caption = QStringLiteral("DSTN > DOUBLE SUPER TWISTED NEUMATIC"),
-                        .markup = uR"(
+        různých vlnových délek láme různě.)", .textBox = QRect(690, 324, 311, 117), .style = videoText()},
+                                {.box = {683, 461, 321, 162}, .caption = QStringLiteral("DSTN > DOUBLE SUPER TWISTED NEUMATIC"),
+                                .markup = uR"(
         jsou dvě vrstvy STN položené na sobě.
         V jedné z nich se krystaly přestanou stáčet,
         v druhé se dál stáčejí o 240 stupňů proti
         směru hodinových ručiček. Druhá vrstva
         tak opravuje chybu první vrstvy. Kontrast
-        je lepší než u displejů STN.)", .textBox = QRect(690, 468, 311, 150), .style = videoText()});
-    propertyBox(*this, {.box = {683, 637, 321, 111}, .caption = QStringLiteral("TFT > THIN FILM TRANZISTOR"),
-                        .markup = uR"(
+        je lepší než u displejů STN.)", .textBox = QRect(690, 468, 311, 150), .style = videoText()},
+                                {.box = {683, 637, 321, 111}, .caption = QStringLiteral("TFT > THIN FILM TRANZISTOR"),
+                                .markup = uR"(
         patří mezi _aktivní_ LC displeje. Drobné
         tranzistory, jeden pro každý obrazový bod,
         zajišťují rychlejší odezvu, vyšší kontrast,
         menší barevné zkreslení, nižší spotřebu
-        a menší hloubku displeje.)", .textBox = QRect(690, 644, 311, 99), .style = videoText()});
-    line(*this, {1003, 291, 1, 457}, colors::black);
+        a menší hloubku displeje.)", .textBox = QRect(690, 644, 311, 99), .style = videoText()},
+                            }, .ruleTop = 291});
 
     loadedImage(*this, {364, 542, 294, 206}, QStringLiteral("data\\video038.jpg"));
 

@@ -1,8 +1,7 @@
 #include "pages/video/video_pages.h"
 
 #include "pages/body/body.h"
-#include "pages/video/corner_arrow.h"
-#include "pages/video/provisional_builders.h"
+#include "pages/video/video_body.h"
 #include "pages/video/video_hints.h"
 #include "pages/video/video_text.h"
 
@@ -16,10 +15,9 @@ Form311::Form311(Program& program)
     : Page(311, &program)
 {
     connector(*this, {378, 80, 17, 57});
-    displayHead(*this, {.caption = QStringLiteral("PLASMOVÉ"), .subtitle = QStringLiteral("> PLASMA")});
+    videoHead(*this, {videoRootEntry(), displaysEntry(), displayKindEntry(QStringLiteral("PLASMOVÉ"), QStringLiteral("> PLASMA"))});
 
-    mainPanelFrame(*this, {20, 135, 984, 462});
-    levelBand(*this, {.left = 24, .right = 1005, .y = 126, .icon = {11, 121}});
+    framedSection(*this, {20, 135, 984, 462}, {.left = 24, .y = 126, .right = 1005, .icon = QPoint(11, 121)});
     connector(*this, {160, 268, 147, 17});
     connector(*this, {290, 272, 17, 335});
     connector(*this, {19, 597, 750, 17});
@@ -51,11 +49,10 @@ Form311::Form311(Program& program)
 
     loadedImage(*this, {686, 483, 300, 265}, QStringLiteral("data\\video040.jpg"));
     arrowIcon(*this, {687, 718}, Direction::Left);
-    figureCaption(*this, {607, 719}, QStringLiteral("Obr. 2"));
-    text(*this, {.at = {589, 735}, .caption = QStringLiteral("Plasmový televizní přijímač"), .font = arial(-12)});
+    figureCaption(*this, {607, 719}, QStringLiteral("Obr. 2"), QStringLiteral("Plasmový televizní přijímač"), QPoint(589, 735));
     loadedImage(*this, {670, 96, 334, 190}, QStringLiteral("data\\video041.jpg"));
     loadedImage(*this, {37, 297, 226, 249}, QStringLiteral("data\\video043.jpg"), true);
-    cornerArrow(*this, {32, 536}, artwork::Diagonal::DownRight);
+    arrowIcon(*this, {32, 536}, Direction::DownRight);
     figureCaption(*this, {52, 559}, QStringLiteral("Obr. 1 Plasmový monitor"));
 
     advantages(*this, {.at = {20, 624}, .width = 288, .items = {QStringLiteral("- velký pozorovací úhel (až 160 stupňů)"), QStringLiteral("- vysoký kontrast"),

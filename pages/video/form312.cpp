@@ -1,8 +1,7 @@
 #include "pages/video/video_pages.h"
 
 #include "pages/body/body.h"
-#include "pages/video/corner_arrow.h"
-#include "pages/video/provisional_builders.h"
+#include "pages/video/video_body.h"
 #include "pages/video/video_hints.h"
 #include "pages/video/video_text.h"
 
@@ -18,11 +17,10 @@ Form312::Form312(Program& program)
     connector(*this, {378, 79, 17, 42});
     connectorAcross(*this, {308, 106}, 828);
     connector(*this, {308, 111, 17, 210});
-    displayHead(*this, {.caption = QStringLiteral("PROJEKTORY"), .subtitle = QStringLiteral("> DATA PROJECTOR")});
+    videoHead(*this, {videoRootEntry(), displaysEntry(), displayKindEntry(QStringLiteral("PROJEKTORY"), QStringLiteral("> DATA PROJECTOR"))});
 
     // The photo at the top right reaches over the frame's top edge.
-    mainPanelFrame(*this, {20, 318, 984, 352});
-    levelBand(*this, {.left = 40, .right = 833, .y = 313, .icon = {11, 308}});
+    framedSection(*this, {20, 318, 984, 352}, {.left = 40, .y = 313, .right = 833, .icon = QPoint(11, 308)});
     loadedImage(*this, {670, 88, 334, 241}, QStringLiteral("data\\video044.jpg"));
     loadedImage(*this, {20, 147, 280, 131}, QStringLiteral("data\\video046.jpg"));
     textPicture(*this, {.box = {338, 131, 317, 150}, .style = videoText(), .markup = uR"(
@@ -62,18 +60,18 @@ Form312::Form312(Program& program)
     glossaryLabel(*this, {.box = {129, 522, 36, 16}, .word = QStringLiteral("RGB"), .hint = glossary::rgb});
     loadedImage(*this, {357, 348, 336, 303}, QStringLiteral("data\\video045.bmp"));
 
-    sectionBar(*this, {728, 345}, QStringLiteral("OPTICKÉ VLASTNOSTI"), 276);
-    propertyBox(*this, {.box = {728, 377, 276, 60}, .caption = QStringLiteral("SVÍTIVOST"), .captionAt = QPoint(727, 365),
-                        .markup = uR"(
+    propertySection(*this, {.at = {728, 345}, .width = 276, .caption = QStringLiteral("OPTICKÉ VLASTNOSTI"),
+                            .boxes = {
+                                {.box = {728, 377, 276, 60}, .caption = QStringLiteral("SVÍTIVOST"), .captionAt = QPoint(727, 365),
+                                .markup = uR"(
         udávaná v jednotkách ANSI lumen, je
         vlastně _světelný tok_: vyjadřuje, kolik
-        světla projektor vyzařuje.)", .textBox = QRect(735, 384, 262, 52), .style = videoText()});
-    line(*this, {1003, 355, 1, 82}, colors::black);
+        světla projektor vyzařuje.)", .textBox = QRect(735, 384, 262, 52), .style = videoText()},
+                            }, .ruleTop = 355});
     connector(*this, {728, 437, 17, 244});
     loadedImage(*this, {792, 432, 190, 204}, QStringLiteral("data\\video047.jpg"));
-    cornerArrow(*this, {759, 596}, artwork::Diagonal::DownLeft);
-    figureCaption(*this, {776, 619}, QStringLiteral("Obr. 1"));
-    text(*this, {.at = {776, 635}, .caption = QStringLiteral("200W výbojka (lampa)"), .font = arial(-12)});
+    arrowIcon(*this, {759, 596}, Direction::DownLeft);
+    figureCaption(*this, {776, 619}, QStringLiteral("Obr. 1"), QStringLiteral("200W výbojka (lampa)"));
 
     advantages(*this, {.at = {20, 669}, .width = 306, .items = {QStringLiteral("- malé rozměry a hmotnost"), QStringLiteral("- mobilita přístroje"),
                                  QStringLiteral("- možnost volby velikosti projekční plochy")}, .boxHeight = 61});

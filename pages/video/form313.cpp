@@ -1,7 +1,7 @@
 #include "pages/video/video_pages.h"
 
 #include "pages/body/body.h"
-#include "pages/video/provisional_builders.h"
+#include "pages/video/video_body.h"
 #include "pages/video/video_hints.h"
 #include "pages/video/video_text.h"
 
@@ -18,7 +18,7 @@ Form313::Form313(Program& program)
     connector(*this, {703, 316, 303, 17});
     connector(*this, {703, 321, 17, 424});
     connector(*this, {703, 731, 106, 17});
-    displayHead(*this, {.caption = QStringLiteral("PROJEKČNÍ")});
+    videoHead(*this, {videoRootEntry(), displaysEntry(), displayKindEntry(QStringLiteral("PROJEKČNÍ"))});
 
     textPicture(*this, {.box = {20, 131, 672, 51}, .style = videoText(), .markup = uR"(
         \drop{P}rojekční zobrazovací prvky patří mezi aktivní prvky s velkou hustotou informace.
@@ -27,8 +27,7 @@ Form313::Form313(Program& program)
 
     loadedImage(*this, {704, 80, 300, 236}, QStringLiteral("data\\video048.jpg"));
 
-    mainPanelFrame(*this, {387, 187, 305, 289});
-    levelBand(*this, {.left = 384, .right = 693, .y = 185, .icon = {377, 180}});
+    framedSection(*this, {387, 187, 305, 289}, {.left = 384, .y = 185, .right = 693, .icon = QPoint(377, 180)});
     textPicture(*this, {.box = {397, 221, 284, 200}, .style = videoText(3), .markup = uR"(
         \drop{K}onstrukce zajišťuje, aby se paprsky
         světla odrazily od jednoho či dvou

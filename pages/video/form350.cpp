@@ -1,7 +1,7 @@
 #include "pages/video/video_pages.h"
 
 #include "pages/body/body.h"
-#include "pages/video/corner_arrow.h"
+#include "pages/video/video_body.h"
 #include "pages/video/sensor_head.h"
 #include "pages/video/video_text.h"
 
@@ -30,10 +30,10 @@ Form350::Form350(Program& program)
 
     loadedImage(*this, {659, 120, 345, 246}, QStringLiteral("data\\video053.jpg"));
     maskFrame(*this, {659, 107, 345, 259});
-    cornerArrow(*this, {660, 350}, artwork::Diagonal::DownRight);
+    arrowIcon(*this, {660, 350}, Direction::DownRight);
     figureCaption(*this, {680, 375}, QStringLiteral("Obr. 1 Kamera se snímacími prvky CCD"));
     loadedImage(*this, {20, 224, 280, 263}, QStringLiteral("data\\video054.jpg"));
-    cornerArrow(*this, {21, 471}, artwork::Diagonal::DownRight);
+    arrowIcon(*this, {21, 471}, Direction::DownRight);
     figureCaption(*this, {39, 496}, QStringLiteral("Obr. 2 Kamera se snímacím prvkem Vidikon"));
 
     textPicture(*this, {.box = {318, 224, 310, 134}, .style = videoText(), .markup = uR"(
@@ -50,12 +50,10 @@ Form350::Form350(Program& program)
         spec.onClick = Action::show(target);
         topicButton(*this, spec);
     };
-    loadedImage(*this, {772, 460, 161, 113}, QStringLiteral("data\\video055.jpg"));
-    maskFrame(*this, {772, 460, 161, 113});
-    cornerArrow(*this, {773, 557}, artwork::Diagonal::DownRight);
-    loadedImage(*this, {362, 460, 161, 113}, QStringLiteral("data\\video056.jpg"));
-    maskFrame(*this, {362, 460, 161, 113});
-    cornerArrow(*this, {507, 557}, artwork::Diagonal::DownLeft);
+    thumbnail(*this, {.box = {772, 460, 161, 113}, .path = QStringLiteral("data\\video055.jpg"), .arrow = {773, 557},
+                      .direction = Direction::DownRight});
+    thumbnail(*this, {.box = {362, 460, 161, 113}, .path = QStringLiteral("data\\video056.jpg"), .arrow = {507, 557},
+                      .direction = Direction::DownLeft});
     thumbnail(*this, {.box = {94, 608, 161, 113}, .path = QStringLiteral("data\\video057.jpg"), .arrow = {235, 681},
                       .direction = Direction::Right});
     kind({.box = {506, 592}, .caption = QStringLiteral("VIDIKON"), .side = CaptionSide::Left,

@@ -1,6 +1,7 @@
 #include "pages/video/video_pages.h"
 
 #include "pages/body/body.h"
+#include "pages/video/video_body.h"
 #include "pages/video/sensor_head.h"
 #include "pages/video/video_hints.h"
 #include "pages/video/video_text.h"
@@ -15,8 +16,7 @@ Form351::Form351(Program& program)
     sensorHead(*this, {.caption = QStringLiteral("VIDIKON")});
 
     // The photo at the top right reaches over the level band.
-    mainPanelFrame(*this, {20, 304, 984, 444});
-    levelBand(*this, {.left = 24, .right = 1004, .y = 294, .icon = {11, 289}});
+    framedSection(*this, {20, 304, 984, 444}, {.left = 24, .y = 294, .right = 1004, .icon = QPoint(11, 289)});
     connector(*this, {480, 410, 517, 17});
     connector(*this, {480, 424, 17, 284});
     loadedImage(*this, {649, 86, 355, 224}, QStringLiteral("data\\video058.jpg"));

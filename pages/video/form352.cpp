@@ -1,6 +1,7 @@
 #include "pages/video/video_pages.h"
 
 #include "pages/body/body.h"
+#include "pages/video/video_body.h"
 #include "pages/video/sensor_head.h"
 #include "pages/video/video_hints.h"
 #include "pages/video/video_text.h"
@@ -20,8 +21,7 @@ Form352::Form352(Program& program)
         Patří mezi snímací elektronky, jejichž terč tvoří polovodičový přechod
         zapojený v závěrném směru. Stavbou i činností navazuje na vidikon.)"});
 
-    mainPanelFrame(*this, {20, 197, 984, 551});
-    levelBand(*this, {.left = 36, .right = 728, .y = 192, .icon = {12, 187}});
+    framedSection(*this, {20, 197, 984, 551}, {.left = 36, .y = 192, .right = 728, .icon = QPoint(12, 187)});
     connector(*this, {497, 200, 17, 460});
     connector(*this, {360, 531, 145, 17});
     connector(*this, {504, 643, 499, 17});

@@ -1,7 +1,7 @@
 #include "pages/video/video_pages.h"
 
 #include "pages/body/body.h"
-#include "pages/video/provisional_builders.h"
+#include "pages/video/video_body.h"
 #include "pages/video/sensor_head.h"
 #include "pages/video/video_hints.h"
 #include "pages/video/video_text.h"
@@ -25,8 +25,7 @@ Form353::Form353(Program& program)
         dvě vlastnosti: podle osvětlení uvolňují elektrický náboj a tento náboj dokážou přesouvat.
         Přesouvaný náboj pak představuje obrazový signál.)"});
 
-    mainPanelFrame(*this, {20, 248, 984, 500});
-    levelBand(*this, {.left = 32, .right = 720, .y = 236, .icon = {11, 232}});
+    framedSection(*this, {20, 248, 984, 500}, {.left = 32, .y = 236, .right = 720, .icon = QPoint(11, 232)});
     connector(*this, {454, 236, 17, 101});
     connector(*this, {454, 464, 17, 91});
     connector(*this, {167, 551, 304, 17});
@@ -34,8 +33,7 @@ Form353::Form353(Program& program)
 
     loadedImage(*this, {40, 273, 391, 243}, QStringLiteral("data\\video069.bmp"));
     arrowIcon(*this, {41, 508}, Direction::Down);
-    figureCaption(*this, {59, 536}, QStringLiteral("Obr. 1"));
-    text(*this, {.at = {59, 552}, .caption = QStringLiteral("Buňka prvku CCD"), .font = arial(-12)});
+    figureCaption(*this, {59, 536}, QStringLiteral("Obr. 1"), QStringLiteral("Buňka prvku CCD"));
 
     textPicture(*this, {.box = {454, 352, 535, 102}, .style = videoText(), .markup = uR"(
         \drop{K}aždý prvek CCD se skládá z velkého množství buněk složených z kovových
@@ -48,8 +46,7 @@ Form353::Form353(Program& program)
     loadedImage(*this, {684, 91, 320, 240}, QStringLiteral("data\\video068.jpg"));
     loadedImage(*this, {680, 512, 287, 220}, QStringLiteral("data\\video070.bmp"));
     arrowIcon(*this, {673, 535}, Direction::Left);
-    figureCaption(*this, {630, 528}, QStringLiteral("Obr. 2"));
-    text(*this, {.at = {548, 544}, .caption = QStringLiteral("Osvětlený prvek CCD"), .font = arial(-12)});
+    figureCaption(*this, {630, 528}, QStringLiteral("Obr. 2"), QStringLiteral("Osvětlený prvek CCD"), QPoint(548, 544));
 
     textPicture(*this, {.box = {40, 600, 621, 117}, .style = videoText(), .markup = uR"(
         \drop{D}opadající světlo snímané scény uvolňuje v polovodiči vnitřním fotoelektrickým
@@ -61,7 +58,7 @@ Form353::Form353(Program& program)
     glossaryLabel(*this, {.box = {44, 634, 64, 16}, .word = QStringLiteral("elektrony"), .hint = glossary::electron});
     glossaryLabel(*this, {.box = {201, 634, 29, 16}, .word = QStringLiteral("díry"), .hint = glossary::hole});
 
-    pageTurnBand(*this, {.band = {769, 469, 255, 24}, .arrowsAt = {773, 467}, .arrows = QString(19, QLatin1Char('>')),
+    pageTurnBand(*this, {.band = {769, 469, 255, 24}, .arrowsAt = {773, 467}, .arrows = 19,
                          .target = 354});
 }
 

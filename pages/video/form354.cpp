@@ -1,7 +1,7 @@
 #include "pages/video/video_pages.h"
 
 #include "pages/body/body.h"
-#include "pages/video/provisional_builders.h"
+#include "pages/video/video_body.h"
 #include "pages/video/sensor_head.h"
 #include "pages/video/video_hints.h"
 #include "pages/video/video_text.h"
@@ -16,8 +16,7 @@ Form354::Form354(Program& program)
     sensorHead(*this, {.caption = QStringLiteral("CCD"), .subtitle = QStringLiteral("> CHARGE COUPLED DEVICES"),
                        .connectorEnd = 673});
 
-    mainPanelFrame(*this, {20, 118, 984, 630});
-    levelBand(*this, {.left = 32, .right = 737, .y = 106, .icon = {11, 102}});
+    framedSection(*this, {20, 118, 984, 630}, {.left = 32, .y = 106, .right = 737, .icon = QPoint(11, 102)});
     connector(*this, {21, 311, 232, 17});
     connector(*this, {416, 519, 257, 17});
     connector(*this, {683, 330, 17, 25});
@@ -71,26 +70,27 @@ Form354::Form354(Program& program)
     loadedImage(*this, {272, 544, 395, 189}, QStringLiteral("data\\video074.bmp"));
     figureCaption(*this, {630, 719}, QStringLiteral("Obr. 3"));
 
-    pageTurnBand(*this, {.band = {0, 542, 253, 24}, .arrowsAt = {2, 540}, .arrows = QString(19, QLatin1Char('<')),
+    pageTurnBand(*this, {.band = {0, 542, 253, 24}, .arrowsAt = {2, 540}, .arrows = 19, .forward = false,
                          .target = 353});
 
-    sectionBar(*this, {683, 355}, QStringLiteral("METODA CCD SNÍMÁNÍ"));
-    propertyBox(*this, {.box = {683, 387, 321, 129}, .caption = QStringLiteral("PROKLÁDANÉ > INTERLACED"),
-                        .markup = uR"(
+    propertySection(*this, {.at = {683, 355}, .caption = QStringLiteral("METODA CCD SNÍMÁNÍ"),
+                            .boxes = {
+                                {.box = {683, 387, 321, 129}, .caption = QStringLiteral("PROKLÁDANÉ > INTERLACED"),
+                                .markup = uR"(
         liché a sudé řádky se zpracovávají odděleně.
         Videokamery nejprve zaznamenají liché
         řádky, potom sudé, a při přehrávání je
         sloučí v jeden obraz. Digitální fotoaparáty
         řádky slučují elektronicky, nebo použijí
         jen jednu sadu řádků a chybějící
-        body dopočítají matematickou \at{203}[interpolací].)", .textBox = QRect(690, 394, 311, 119), .style = videoText()});
-    glossaryLabel(*this, {.box = {892, 493, 71, 16}, .word = QStringLiteral("interpolací"), .hint = glossary::interpolation});
-    propertyBox(*this, {.box = {683, 532, 321, 61}, .caption = QStringLiteral("PROGRESIVNÍ > PROGRESSIVE"),
-                        .markup = uR"(
+        body dopočítají matematickou \at{203}[interpolací].)", .textBox = QRect(690, 394, 311, 119), .style = videoText()},
+                                {.box = {683, 532, 321, 61}, .caption = QStringLiteral("PROGRESIVNÍ > PROGRESSIVE"),
+                                .markup = uR"(
         se celý obraz zpracovává najednou: záznam
         i zpracování probíhají ve všech buňkách
-        současně.)", .textBox = QRect(690, 539, 310, 50), .style = videoText()});
-    line(*this, {1003, 361, 1, 232}, colors::black);
+        současně.)", .textBox = QRect(690, 539, 310, 50), .style = videoText()},
+                            }, .ruleTop = 361});
+    glossaryLabel(*this, {.box = {892, 493, 71, 16}, .word = QStringLiteral("interpolací"), .hint = glossary::interpolation});
 
     advantages(*this, {.at = {683, 622}, .width = 322, .items = {QStringLiteral("- velmi malé rozměry a spotřeba"), QStringLiteral("- přesnost snímané scény")}, .boxHeight = 47});
     useBar(*this, {.at = {683, 685}, .width = 321, .items = {QStringLiteral("- v digitálních fotoaparátech a videokamerách"),

@@ -2,15 +2,9 @@
 
 #include <QString>
 
-#include "pages/body/content_path.h"
-
 namespace veloran {
 
 class Page;
-
-// The first entries of every content path in the video branch's sensor pages.
-PathEntry videoRootEntry();
-PathEntry videoSensorsEntry();
 
 struct SensorHead {
     QString caption;     // the page's own entry; empty on the sensors overview
