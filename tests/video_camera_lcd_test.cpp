@@ -174,41 +174,44 @@ TEST(VideoCameraLcd, TopicButtonsOfTheSensorsOverviewOpenTheirPages)
     }
 }
 
-// The pupil's road: down the sensor branch page by page, through the CCD's
-// page turn and back; then the LCD pages and up their content path.
+// The pupil's road from the video overview: down the sensor branch page by
+// page, through the CCD's page turn and back; then over to the displays, the
+// LCD pages' page turn, and up their content path.
 TEST(VideoCameraLcd, RoadThroughTheSensorAndLcdPages)
 {
     testing::ProgramFixture f;
-    f.program.show(350);
+    f.program.show(301);
+    f.click(301, {600, 200});  // "SNÍMACÍ PRVKY"
+    EXPECT_EQ(f.stack(), onTop({350, 301}));
     for (const auto& [topic, page] : {std::pair{QPoint(470, 600), 351}, {QPoint(300, 690), 352}}) {
         f.click(350, topic);
-        EXPECT_EQ(f.stack(), onTop({page, 350}));
+        EXPECT_EQ(f.stack(), onTop({page, 350, 301}));
         f.click(page, backButton);
-        EXPECT_EQ(f.stack(), onTop({350}));
+        EXPECT_EQ(f.stack(), onTop({350, 301}));
     }
     f.click(350, {850, 615});  // "CCD"
-    EXPECT_EQ(f.stack(), onTop({353, 350}));
+    EXPECT_EQ(f.stack(), onTop({353, 350, 301}));
     f.click(353, {900, 480});  // forward band
-    EXPECT_EQ(f.stack(), onTop({354, 353, 350}));
+    EXPECT_EQ(f.stack(), onTop({354, 353, 350, 301}));
     f.click(354, {120, 553});  // back band
-    EXPECT_EQ(f.stack(), onTop({353, 354, 350}));
+    EXPECT_EQ(f.stack(), onTop({353, 354, 350, 301}));
     f.click(353, {250, 85});  // "SNÍMACÍ PRVKY"
-    EXPECT_EQ(f.stack(), onTop({350, 353, 354}));
-    f.click(350, backButton);
-    EXPECT_EQ(f.stack(), onTop({353, 354}));
+    EXPECT_EQ(f.stack(), onTop({350, 353, 354, 301}));
+    f.click(350, {60, 77});  // "VIDEO TECHNIKA"
+    EXPECT_EQ(f.stack(), onTop({301, 350, 353, 354}));
 
-    f.program.show(309);
-    EXPECT_EQ(f.stack(), onTop({309, 353, 354}));
+    f.click(301, {600, 690});  // "ZOBRAZOVACÍ PRVKY"
+    EXPECT_EQ(f.stack(), onTop({302, 301, 350, 353, 354}));
+    f.click(302, {100, 700});  // "LCD"
+    EXPECT_EQ(f.stack(), onTop({309, 302, 301, 350, 353, 354}));
     f.click(309, {870, 717});  // forward band
-    EXPECT_EQ(f.stack(), onTop({310, 309, 353, 354}));
+    EXPECT_EQ(f.stack(), onTop({310, 309, 302, 301, 350, 353, 354}));
     f.click(310, {80, 435});  // back band
-    EXPECT_EQ(f.stack(), onTop({309, 310, 353, 354}));
+    EXPECT_EQ(f.stack(), onTop({309, 310, 302, 301, 350, 353, 354}));
     f.click(309, {250, 85});  // "ZOBRAZOVACÍ PRVKY"
-    EXPECT_EQ(f.stack(), onTop({302, 309, 310, 353, 354}));
-    f.click(302, backButton);
-    EXPECT_EQ(f.stack(), onTop({309, 310, 353, 354}));
-    f.click(309, {60, 77});  // "VIDEO TECHNIKA"
-    EXPECT_EQ(f.stack(), onTop({301, 309, 310, 353, 354}));
+    EXPECT_EQ(f.stack(), onTop({302, 309, 310, 301, 350, 353, 354}));
+    f.click(302, {60, 77});  // "VIDEO TECHNIKA"
+    EXPECT_EQ(f.stack(), onTop({301, 302, 309, 310, 350, 353, 354}));
 }
 
 TEST(VideoCameraLcd, PicturesLoadInTheirOrder)
