@@ -247,52 +247,75 @@ void mosaicWall(QPainter& p)
         }
 }
 
+// One face of a mosaic structure seen at an angle: a picture over the face,
+// divided into its display units.
+void unitFace(QPainter& p, const QPolygonF& face, int columns, int rows)
+{
+    QTransform onFace;
+    const QRectF flat(0, 0, columns * 10, rows * 10);
+    const QPolygonF corners({flat.topLeft(), flat.topRight(), flat.bottomRight(), flat.bottomLeft()});
+    if (!QTransform::quadToQuad(corners, face, onFace))
+        return;
+    p.save();
+    p.setTransform(onFace, true);
+    picture(p, flat);
+    p.setPen(pen(QColor(0x1c, 0x1e, 0x22), 0.5));
+    for (int column = 1; column < columns; ++column)
+        p.drawLine(QPointF(column * 10, 0), QPointF(column * 10, flat.bottom()));
+    for (int row = 1; row < rows; ++row)
+        p.drawLine(QPointF(0, row * 10), QPointF(flat.right(), row * 10));
+    p.restore();
+    p.setPen(pen(QColor(0x1c, 0x1e, 0x22), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(face);
+}
+
+void ceiling(QPainter& p, qreal width, std::initializer_list<qreal> cables, qreal bottom)
+{
+    p.fillRect(QRectF(0, 0, width, 4), darkSteel);
+    p.setPen(pen(ink, 0.8));
+    for (qreal x : cables)
+        p.drawLine(QPointF(x, 4), QPointF(x, bottom));
+}
+
+// A video cube hung under a hall's ceiling: four faces of units, two seen.
 void mosaicFour(QPainter& p)
 {
-    // Square elements, each touching four neighbours.
-    const char* const rows[] = {"..##..", ".#..#.", "#....#", "######", "#....#", "#....#", "#....#"};
-    for (int row = 0; row < 7; ++row)
-        for (int column = 0; column < 6; ++column) {
-            p.setPen(pen(darkSteel, 0.6));
-            p.setBrush(rows[row][column] == '#' ? amber : QColor(0xee, 0xef, 0xf1));
-            p.drawRect(QRectF(20 + column * 14, 6 + row * 14, 14, 14));
-        }
+    ceiling(p, 124, {22, 62, 102}, 34);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2a, 0x2d, 0x33));
+    p.drawPolygon(QPolygonF({{12, 86}, {62, 98}, {112, 86}, {62, 76}}));
+    unitFace(p, QPolygonF({{12, 26}, {62, 36}, {62, 98}, {12, 86}}), 5, 6);
+    unitFace(p, QPolygonF({{62, 36}, {112, 26}, {112, 86}, {62, 98}}), 5, 6);
 }
 
+// A many-sided structure: a ring of faces round a hanging column, three seen.
 void mosaicMulti(QPainter& p)
 {
-    // Hexagonal elements, each touching six neighbours.
-    const qreal r = 8;
-    for (int row = 0; row < 7; ++row)
-        for (int column = 0; column < 9; ++column) {
-            const QPointF centre(16 + column * r * 1.75 + (row % 2) * r * 0.875, 12 + row * r * 1.5);
-            QPolygonF hexagon;
-            for (int k = 0; k < 6; ++k) {
-                const qreal angle = M_PI / 6 + k * M_PI / 3;
-                hexagon << centre + QPointF(std::cos(angle), std::sin(angle)) * r;
-            }
-            const bool lit = column == 4 || row == 3 || (row + column) % 7 == 0;
-            p.setPen(pen(darkSteel, 0.6));
-            p.setBrush(lit ? amber : QColor(0xee, 0xef, 0xf1));
-            p.drawPolygon(hexagon);
-        }
+    ceiling(p, 160, {40, 80, 120}, 30);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2a, 0x2d, 0x33));
+    p.drawPolygon(QPolygonF({{26, 84}, {54, 92}, {106, 92}, {134, 84}, {106, 78}, {54, 78}}));
+    unitFace(p, QPolygonF({{26, 24}, {54, 30}, {54, 92}, {26, 84}}), 3, 6);
+    unitFace(p, QPolygonF({{54, 30}, {106, 30}, {106, 92}, {54, 92}}), 5, 6);
+    unitFace(p, QPolygonF({{106, 30}, {134, 24}, {134, 84}, {106, 92}}), 3, 6);
 }
 
+// A mobile structure: a screen of units raised on the mast of a trailer.
 void mosaicMobile(QPainter& p)
 {
-    // Flip discs: each element turns its bright or its dark face to the viewer.
-    body(p, QRectF(4, 4, 132, 100), 3, QColor(0x22, 0x24, 0x28));
-    for (int row = 0; row < 7; ++row)
-        for (int column = 0; column < 9; ++column) {
-            const bool lit = letterA[row][std::min(column, 4)] == '#' && column < 5;
-            const QPointF centre(20 + column * 13.5, 16 + row * 13);
-            p.setPen(Qt::NoPen);
-            p.setBrush(lit ? QColor(0xf5, 0xd5, 0x2a) : QColor(0x33, 0x36, 0x3c));
-            if (column == 6 && row % 2 == 0)
-                p.drawEllipse(QRectF(centre.x() - 2, centre.y() - 5.5, 4, 11));
-            else
-                p.drawEllipse(centre, 5.5, 5.5);
-        }
+    p.fillRect(QRectF(0, 100, 140, 8), QColor(0xb9, 0xb4, 0xa6));
+    body(p, QRectF(64, 66, 12, 16), 1, darkSteel);
+    unitFace(p, QPolygonF({{16, 6}, {124, 6}, {124, 68}, {16, 68}}), 9, 5);
+    body(p, QRectF(8, 78, 122, 14), 2, QColor(0xd9, 0xdc, 0xe0));
+    p.setPen(pen(ink, 1.2));
+    p.drawLine(QPointF(8, 86), QPointF(1, 90));
+    for (qreal x : {34.0, 52.0, 104.0}) {
+        p.setBrush(plastic);
+        p.drawEllipse(QPointF(x, 94), 7, 7);
+        p.setBrush(steel);
+        p.drawEllipse(QPointF(x, 94), 2.5, 2.5);
+    }
 }
 
 const bool registered = registerKind(QStringLiteral("screen:crt"), {140, 114}, crt)

@@ -125,12 +125,18 @@ void phosphor(QPainter& p, const QRectF& box, System system)
     p.fillRect(box, QColor(0x22, 0x24, 0x28));
     p.setPen(Qt::NoPen);
     if (system == System::delta) {
+        // Rows of alternating colours, every other row shifted by half a pitch
+        // and coloured two steps on, so that each red, green and blue triplet
+        // stands at the corners of an equilateral triangle.
+        const qreal pitch = 8;
         int row = 0;
-        for (qreal y = box.top() + 3; y < box.bottom() + 3; y += 5, ++row)
-            for (qreal x = box.left() + 3 + (row % 2) * 4.5; x < box.right() + 3; x += 9) {
-                p.setBrush(beamColours[row % 3]);
-                p.drawEllipse(QPointF(x, y), 2.2, 2.2);
+        for (qreal y = box.top() + 3; y < box.bottom() + 3; y += pitch * 0.866, ++row) {
+            int column = 0;
+            for (qreal x = box.left() + 3 + (row % 2) * pitch / 2; x < box.right() + 3; x += pitch, ++column) {
+                p.setBrush(beamColours[(column + 2 * (row % 2)) % 3]);
+                p.drawEllipse(QPointF(x, y), 2.6, 2.6);
             }
+        }
     } else {
         int column = 0;
         for (qreal x = box.left() + 1; x < box.right(); x += 4, ++column) {

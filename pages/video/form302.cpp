@@ -62,9 +62,9 @@ Form302::Form302(Program& program)
     contentPath(*this, {.entries = {videoRootEntry(), displaysEntry()}});
 
     textPicture(*this, {.box = {20, 131, 464, 52}, .markup = uR"(
-        \drop{Z}obrazovací prvky jsou *elektrooptické měniče* (obdobně jako
-        v audiotechnice \at{139}[elektroakustické měniče]), které převádějí
-        elektrické signály na obrazové, vnímané lidským okem.)"});
+        \drop{Z}obrazovací prvky jsou *elektrooptické měniče*
+        (stejně jako jsou \at{140}[elektroakustické měniče] v audiotechnice), které
+        převádějí elektrické signály na obrazové, vnímané lidským okem.)"});
     activeLink(*this, {.box = {159, 148, 162, 16}, .word = QStringLiteral("elektroakustické měniče"), .target = 150});
 
     propertyColumn(*this);
@@ -94,8 +94,10 @@ Form302::Form302(Program& program)
           .clickArea = QRect(400, 225, 137, 33)}, 303);
     kind({.box = {113, 310}, .caption = QStringLiteral("MATICOVÉ"), .side = CaptionSide::Left,
           .captionAt = QPoint(29, 310), .clickArea = QRect(22, 302, 108, 33)}, 304);
+    // The subtitle's box is a little wider than the "> CATHODE-RAY" line, so
+    // that it breaks before "> CRT" and nothing is cut off.
     kind({.box = {258, 310}, .caption = QStringLiteral("ELEKTRONKOVÉ"), .subtitle = QStringLiteral("> CATHODE-RAY > CRT"),
-          .captionAt = QPoint(281, 309), .subtitleAt = QPoint(283, 328), .subtitleWrap = {85, 29},
+          .captionAt = QPoint(281, 309), .subtitleAt = QPoint(283, 328), .subtitleWrap = {92, 29},
           .clickArea = QRect(258, 302, 156, 54)}, 305);
     kind({.box = {123, 467}, .caption = QStringLiteral("MOZAIKOVÉ"), .side = CaptionSide::Left,
           .captionAt = QPoint(29, 467), .clickArea = QRect(22, 459, 118, 33)}, 314);

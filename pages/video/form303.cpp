@@ -21,7 +21,7 @@ void opticalProperties(Page& page)
             segmenty tvoří kapalné krystaly – LCD
             (_Liquid Crystal Display_, obr. 4). Krystaly se
             natáčejí podle napětí, a mohou tak
-            [polarizovat světlo] v daném směru. Segment
+            [polarizovat světlo] \at{124}v daném směru. Segment
             pod napětím proto propouští světlo jinak
             než okolí a jeví se jako tmavá ploška;
             z takových plošek se skládá znak. Samy
@@ -42,7 +42,7 @@ void construction(Page& page)
     textPicture(page, {.box = {313, 604, 332, 133}, .markup = uR"(
         Mezi dvěma skleněnými deskami je uzavřena
         vrstva \at{46}_[kapalných krystalů]_. Na jednu desku
-        jsou napařeny \at{108}_[elektrody]_ ve tvaru segmentů,
+        jsou napařovány _[elektrody]_ ve tvaru segmentů,
         na druhou průhledná elektroda přes celou
         plochu. Po připojení napětí mezi elektrodu
         segmentu a společnou elektrodu se krystaly

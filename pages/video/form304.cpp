@@ -20,7 +20,7 @@ void opticalProperties(Page& page)
             body matice jsou nejčastěji buňky
             opět s \at{55}[kapalnými krystaly] – LCD
             (obr. 4). Přiložené napětí natočí krystaly,
-            které pak mohou \at{122}[polarizovat světlo] v
+            které pak mohou \at{122}[polarizovat světlo] \at{248}v
             určitém směru. Podle toho bod světlo
             propustí, nebo zadrží. Kombinací orientací
             krystalů v jednotlivých bodech vznikají
