@@ -2,6 +2,8 @@
 
 #include "support/highlight_check.h"
 #include "support/program_fixture.h"
+#include "support/text_fit.h"
+#include "ui/builders.h"
 #include "ui/colors.h"
 #include "ui/text_picture.h"
 
@@ -80,6 +82,9 @@ TEST_F(HighlightCheck, AMisplacedOrMisnamedHighlightFailsWithPageWordAndBoxes)
     } cases[] = {
         {"a line too high", over(word).translated(0, -16), word, "does not cover its word"},
         {"cut short", over(word).adjusted(0, 0, -8, 0), word, "does not cover its word"},
+        {"much wider than its word", over(word).adjusted(0, 0, 12, 0), word, "is wider than its word"},
+        {"starting well before its word", over(word).adjusted(-9, 0, 0, 0), word, "is wider than its word"},
+        {"so low that the accents stick out above", over(word).translated(0, 4), word, "px above"},
         {"over the wrong word", over(QStringLiteral("elektrodynamického měniče")), word, "does not cover its word"},
         {"naming an untagged word", over(word), QStringLiteral("magnetickém"), "is not tagged"},
         {"naming no word", over(word), QString(), "names no word"},
@@ -101,6 +106,25 @@ TEST_F(HighlightCheck, AMisplacedOrMisnamedHighlightFailsWithPageWordAndBoxes)
     }
 }
 
+// A highlight that reaches a few pixels past its word is fine, until it
+// reaches ink of the next word.
+TEST_F(HighlightCheck, AHighlightShowingInkOfAnotherWordFails)
+{
+    elements.clear();
+    auto image = std::make_unique<Image>();
+    image->box = QRect(100, 50, 400, 40);
+    image->assign(typeset(u"první\n[mezi]slovy"));
+    text = dynamic_cast<const TextPicture*>(image->picture());
+    elements.push_back(std::move(image));
+    // Exactly as wide as its ink: the next word begins right after it.
+    const QRect exact = over(QStringLiteral("mezi")).adjusted(1, 0, -1, 0);
+    highlight(exact, QStringLiteral("mezi"));
+    EXPECT_EQ(faults(), "");
+    elements.resize(1);
+    highlight(exact.adjusted(0, 0, 3, 0), QStringLiteral("mezi"));
+    EXPECT_NE(faults().find("ink of other words"), std::string::npos) << faults();
+}
+
 TEST_F(HighlightCheck, OnlyHighlightsAreHeldToWords)
 {
     // A mask frame (white fill with an outline) and an ordinary fill need no word,
@@ -114,7 +138,29 @@ TEST_F(HighlightCheck, OnlyHighlightsAreHeldToWords)
     EXPECT_EQ(faults(), "");
 }
 
-// Every highlight on every page of the program lies over its word.
+// A word pinned after a space shares its room among the spaces before it, so
+// no hole opens; a pin without a space is a tab stop and may leave one.
+TEST(WordGaps, PinnedWordsLeaveNoHolesButTabStopsMay)
+{
+    const struct {
+        const char* what;
+        const char16_t* markup;
+        bool hole;
+    } cases[] = {
+        {"plain text", u"jedno dvě tři čtyři", false},
+        {"a word pinned a little further, after many spaces", u"a b c d e f g h i j \\at{130}slovo", false},
+        {"a word pinned far off after one space", u"jedno \\at{200}slovo", true},
+        {"a tab stop in a formula", u"1\\at{60}1\\at{120}1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Page page(104, nullptr);
+        image(page, {.box = {10, 10, 400, 20}, .picture = typeset(c.markup)});
+        EXPECT_EQ(!veloran::testing::wideWordGaps(page).empty(), c.hole);
+    }
+}
+
+// Every highlight on every page of the program lies exactly over its word.
 TEST(Highlights, EveryPageHighlightCoversItsWord)
 {
     veloran::testing::ProgramFixture fixture;
@@ -124,4 +170,15 @@ TEST(Highlights, EveryPageHighlightCoversItsWord)
         for (const auto& fault : checkHighlights(page->name(), page->elements()))
             all << describe(fault);
     EXPECT_TRUE(all.isEmpty()) << all.join(QLatin1Char('\n')).toStdString();
+}
+
+// No line of any text picture of the program has a hole between its words.
+TEST(WordGaps, NoLineOfAnyPageHasAHoleBetweenWords)
+{
+    veloran::testing::ProgramFixture fixture;
+    std::vector<std::string> all;
+    for (const auto& page : fixture.program.pages())
+        for (const auto& gap : veloran::testing::wideWordGaps(*page))
+            all.push_back(gap);
+    EXPECT_EQ(all, std::vector<std::string>{});
 }

@@ -77,12 +77,63 @@ const FontSpec& effectiveFont(const Label& label, const FontSpec& pageFont)
     return label.font ? *label.font : pageFont;
 }
 
+QFont labelFont(const Label& label, const FontSpec& pageFont)
+{
+    QFont font = fonts::toQFont(effectiveFont(label, pageFont));
+    if (label.stretch != 100)
+        font.setStretch(label.stretch);
+    return font;
+}
+
+QPoint lineOrigin(const Label& label, const FontSpec& pageFont, const QFontMetrics& metrics, std::size_t line)
+{
+    int x = label.box.x();
+    if (label.alignment != Alignment::Left && line < label.lines.size()) {
+        const int free = label.box.width() - lineWidth(label.lines[line], metrics);
+        x += label.alignment == Alignment::Center ? free / 2 : free;
+    }
+    const int top = label.box.y() + label.lineHeight * static_cast<int>(line);
+    return QPoint(x, top + fonts::lineMetrics(effectiveFont(label, pageFont)).ascent);
+}
+
+namespace {
+
+// Whether lines set in `metrics` stay inside a fixed box.
+bool fitsBox(const Label& label, const std::vector<QString>& lines, const QFontMetrics& metrics)
+{
+    const int rows = std::max(1, label.box.height() / std::max(1, label.lineHeight));
+    if (static_cast<int>(lines.size()) > rows)
+        return false;
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const QString& line) { return lineWidth(line, metrics) <= label.box.width(); });
+}
+
+} // namespace
+
 void layoutLabel(Label& label, const FontSpec& pageFont)
 {
-    const QFontMetrics metrics(fonts::toQFont(effectiveFont(label, pageFont)));
     const QString text = displayText(label.caption());
     label.lineHeight = fonts::lineMetrics(effectiveFont(label, pageFont)).height;
-    label.lines = breakLines(text, metrics, label.wordWrap ? label.box.width() : 0);
+    label.stretch = 100;
+    const int wrapWidth = label.wordWrap ? label.box.width() : 0;
+    label.lines = breakLines(text, QFontMetrics(labelFont(label, pageFont)), wrapWidth);
+    if (!label.autoSize && !text.isEmpty()
+        && !fitsBox(label, label.lines, QFontMetrics(labelFont(label, pageFont)))) {
+        for (int stretch = 99; stretch >= narrowestStretch; --stretch) {
+            label.stretch = stretch;
+            const QFontMetrics narrower(labelFont(label, pageFont));
+            auto lines = breakLines(text, narrower, wrapWidth);
+            if (fitsBox(label, lines, narrower)) {
+                label.lines = std::move(lines);
+                break;
+            }
+            if (stretch == narrowestStretch) {
+                // Nothing fits: keep the text as designed, and let the checks say so.
+                label.stretch = 100;
+            }
+        }
+    }
+    const QFontMetrics metrics(labelFont(label, pageFont));
     label.laidOut = true;
     if (!label.autoSize)
         return;

@@ -23,8 +23,23 @@ int lineWidth(const QString& line, const QFontMetrics& metrics);
 
 // Lays out a label again: its lines and, with AutoSize, its box (a right-aligned
 // label keeps its right edge). `pageFont` serves labels without a font of their own.
+// A label with a fixed box whose text would not fit it in our fonts (a line
+// wider than the box, or more wrapped lines than the box holds) is set slightly
+// narrower, down to `narrowestStretch`, so it keeps the lines the layout meant.
 void layoutLabel(Label& label, const FontSpec& pageFont);
 
+// The substitute fonts set some lines a few percent wider than the faces the
+// layouts were made with; narrower than this would show.
+constexpr int narrowestStretch = 94;
+
 const FontSpec& effectiveFont(const Label& label, const FontSpec& pageFont);
+
+// The font a laid-out label is drawn with: its own or the page's, at the
+// stretch its layout chose.
+QFont labelFont(const Label& label, const FontSpec& pageFont);
+
+// Where each line's text starts: the left end of its baseline, for a label
+// laid out in `metrics` (its labelFont's).
+QPoint lineOrigin(const Label& label, const FontSpec& pageFont, const QFontMetrics& metrics, std::size_t line);
 
 } // namespace veloran

@@ -136,6 +136,20 @@ void paintShape(QPainter& painter, const Shape& shape)
     painter.restore();
 }
 
+void paintLabelText(QPainter& painter, const Label& label, const FontSpec& pageFont, QPoint offset, const QColor& colour)
+{
+    if (label.lines.empty() || label.caption().isEmpty())
+        return;
+    const QFont font = labelFont(label, pageFont);
+    const QFontMetrics metrics(font);
+    painter.setFont(font);
+    painter.setPen(colour);
+    for (std::size_t i = 0; i < label.lines.size(); ++i) {
+        const QPoint origin = lineOrigin(label, pageFont, metrics, i) + offset;
+        drawTextLine(painter, label.lines[i], origin.x(), origin.y(), metrics);
+    }
+}
+
 void paintLabel(QPainter& painter, const Label& label, const FontSpec& pageFont, const QColor& pageColor)
 {
     if (label.box.isEmpty())
@@ -144,33 +158,12 @@ void paintLabel(QPainter& painter, const Label& label, const FontSpec& pageFont,
     painter.setClipRect(label.box, Qt::IntersectClip);
     if (!label.transparent)
         painter.fillRect(label.box, label.color.value_or(pageColor));
-    if (!label.lines.empty() && !label.caption().isEmpty()) {
-        const FontSpec& spec = effectiveFont(label, pageFont);
-        const QFont font = fonts::toQFont(spec);
-        const QFontMetrics metrics(font);
-        const int ascent = fonts::lineMetrics(spec).ascent;
-        painter.setFont(font);
-        auto drawAll = [&](int dx, int dy, const QColor& colour) {
-            painter.setPen(colour);
-            int top = label.box.y() + dy;
-            for (const QString& line : label.lines) {
-                int x = label.box.x() + dx;
-                const int width = lineWidth(line, metrics);
-                if (label.alignment == Alignment::Center)
-                    x += (label.box.width() - width) / 2;
-                else if (label.alignment == Alignment::Right)
-                    x += label.box.width() - width;
-                drawTextLine(painter, line, x, top + ascent, metrics);
-                top += label.lineHeight;
-            }
-        };
-        if (label.enabled) {
-            drawAll(0, 0, spec.color);
-        } else {
-            // Engraved: a highlight copy one pixel down-right, the shadow copy in place.
-            drawAll(1, 1, colors::buttonHighlight);
-            drawAll(0, 0, colors::buttonShadow);
-        }
+    if (label.enabled) {
+        paintLabelText(painter, label, pageFont, {}, effectiveFont(label, pageFont).color);
+    } else {
+        // Engraved: a highlight copy one pixel down-right, the shadow copy in place.
+        paintLabelText(painter, label, pageFont, {1, 1}, colors::buttonHighlight);
+        paintLabelText(painter, label, pageFont, {}, colors::buttonShadow);
     }
     painter.restore();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
 
 class QPainter;
 
@@ -18,5 +19,8 @@ void paintPage(QPainter& painter, const Page& page);
 
 void paintShape(QPainter& painter, const Shape& shape);
 void paintLabel(QPainter& painter, const Label& label, const FontSpec& pageFont, const QColor& pageColor);
+// Only a laid-out label's text, shifted by `offset`, in one colour and without
+// clipping to its box (paintLabel clips).
+void paintLabelText(QPainter& painter, const Label& label, const FontSpec& pageFont, QPoint offset, const QColor& colour);
 
 } // namespace veloran

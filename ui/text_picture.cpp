@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <span>
+#include <unordered_map>
 
 #include "ui/text_markup.h"
 
@@ -52,6 +53,8 @@ public:
             }
             const qreal x = style_.left + (indentedLines > 0 ? indent : 0);
             indentedLines = std::max(0, indentedLines - 1);
+            line_ = int(out_->baselines.size());
+            spreadPins(nodes, x);
 
             // A fraction makes its line taller; every other line keeps the pitch.
             const Extent reach = set(nodes, x, 0, 1, false);
@@ -62,6 +65,7 @@ public:
                 qreal advance = 0;
                 picture().text(QPointF(style_.left, baseline + style_.lineHeight), line.nodes.front().text,
                                dropCapFont(), style_.font.color, &advance);
+                out_->runs.push_back({picture().records().size() - 1, -1, line.nodes.front().text, 0});
                 right_ = std::max(right_, style_.left + advance);
             }
             set(nodes, x, baseline, 1, true);
@@ -83,6 +87,43 @@ private:
         return fonts::toQFont(spec);
     }
 
+    // A word pinned after a space would leave a gap before it; the untagged
+    // spaces of the line before the pin share that room instead.
+    void spreadPins(std::span<const Node> nodes, qreal x)
+    {
+        spread_.clear();
+        std::vector<const Node*> segment;
+        int spaces = 0;
+        int tagDepth = 0;
+        bool afterSpace = false;
+        for (const Node& node : nodes) {
+            if (node.kind == Node::Kind::MoveTo) {
+                const qreal slack = node.x - x;
+                if (afterSpace && spaces > 0 && slack > 0)
+                    for (const Node* piece : segment)
+                        spread_[piece] = slack / spaces;
+                segment.clear();
+                spaces = 0;
+                x = node.x;
+                continue;
+            }
+            if (node.kind == Node::Kind::TagStart)
+                ++tagDepth;
+            if (node.kind == Node::Kind::TagEnd)
+                tagDepth = std::max(0, tagDepth - 1);
+            x += set(std::span<const Node>(&node, 1), x, 0, 1, false).width;
+            if (node.kind == Node::Kind::Text) {
+                afterSpace = node.text.endsWith(QLatin1Char(' '));
+                if (tagDepth == 0 && node.text.count(QLatin1Char(' ')) > 0) {
+                    segment.push_back(&node);
+                    spaces += int(node.text.count(QLatin1Char(' ')));
+                }
+            } else if (node.kind != Node::Kind::TagStart && node.kind != Node::Kind::TagEnd) {
+                afterSpace = false;
+            }
+        }
+    }
+
     QFont dropCapFont() const
     {
         FontSpec spec = style_.font;
@@ -101,9 +142,18 @@ private:
         for (const Node& node : nodes) {
             switch (node.kind) {
             case Node::Kind::Text:
-            case Node::Kind::DropCap:  // not at the start of a line: an ordinary letter
-                x += text(node.text, font(node.bold, node.italic, scale), QPointF(x, baseline), draw);
+            case Node::Kind::DropCap: {  // not at the start of a line: an ordinary letter
+                QFont face = font(node.bold, node.italic, scale);
+                const auto spread = spread_.find(&node);
+                const qreal extra = spread == spread_.end() ? 0 : spread->second;
+                if (extra > 0)
+                    face.setWordSpacing(extra);
+                const std::size_t before = draw ? picture().records().size() : 0;
+                x += text(node.text, face, QPointF(x, baseline), draw);
+                if (draw && picture().records().size() > before)
+                    out_->runs.push_back({before, line_, node.text, extra});
                 break;
+            }
             case Node::Kind::Subscript:
             case Node::Kind::Superscript: {
                 const qreal shift = node.kind == Node::Kind::Subscript ? qRound(size * 0.2) : -qRound(size * 0.36);
@@ -126,8 +176,9 @@ private:
                 break;
             case Node::Kind::TagEnd:
                 if (draw && !tagStarts_.empty()) {
-                    const QRect ink = picture().inkBox(tagStarts_.back(), picture().records().size());
-                    out_->words.emplace_back(node.text, ink);
+                    const std::size_t first = tagStarts_.back();
+                    const std::size_t last = picture().records().size();
+                    out_->words.push_back({node.text, picture().inkBox(first, last), first, last});
                     tagStarts_.pop_back();
                 }
                 break;
@@ -170,6 +221,8 @@ private:
 
     const TextStyle& style_;
     TextPicture::Set* out_ = nullptr;
+    int line_ = 0;
+    std::unordered_map<const Node*, qreal> spread_;
     int baselineOffset_ = 0;
     std::vector<std::size_t> tagStarts_;
     qreal right_ = 0;
@@ -186,17 +239,25 @@ const TextPicture::Set& TextPicture::set() const
 
 QRect TextPicture::wordBox(const QString& tag) const
 {
-    for (const auto& [name, box] : set().words)
-        if (name == tag)
-            return box;
+    for (const Word& word : set().words)
+        if (word.tag == tag)
+            return word.ink;
     return {};
+}
+
+std::pair<std::size_t, std::size_t> TextPicture::wordRecords(const QString& tag) const
+{
+    for (const Word& word : set().words)
+        if (word.tag == tag)
+            return {word.first, word.last};
+    return {0, 0};
 }
 
 QStringList TextPicture::tags() const
 {
     QStringList list;
-    for (const auto& word : set().words)
-        list.append(word.first);
+    for (const Word& word : set().words)
+        list.append(word.tag);
     return list;
 }
 

@@ -50,12 +50,31 @@ public:
     // The baseline of every line, source line by source line.
     const std::vector<int>& baselines() const { return set().baselines; }
 
+    // One run of text as set: its record in vector(), its line (-1 for a drop
+    // cap), its characters and the room added to each of its spaces.
+    struct Run {
+        std::size_t record;
+        int line;
+        QString text;
+        qreal extraSpace;
+    };
+    const std::vector<Run>& runs() const { return set().runs; }
+    // The records [first, last) of a tagged word; {0, 0} when no word carries the tag.
+    std::pair<std::size_t, std::size_t> wordRecords(const QString& tag) const;
+    const TextStyle& style() const { return style_; }
+
 private:
     friend class Typesetter;
+    struct Word {
+        QString tag;
+        QRect ink;
+        std::size_t first, last;
+    };
     struct Set {
         VectorPicture picture;
-        std::vector<std::pair<QString, QRect>> words;
+        std::vector<Word> words;
         std::vector<int> baselines;
+        std::vector<Run> runs;
     };
     const Set& set() const;
 
@@ -78,7 +97,10 @@ private:
 //                           line and the next, both indented by its width
 //   \sub{..}  \sup{..}      subscript, superscript
 //   \frac{..}{..}           a fraction with a bar; its line grows to hold it
-//   \at{120}                go on at x = 120, to pin a word under a highlight
+//   \at{120}                go on at x = 120, to pin a word under a highlight;
+//                           after a space, the room the pin leaves is shared
+//                           by the untagged spaces before it on the line, so
+//                           no gap opens; without a space it is a tab stop
 //   \* \_ \[ \] \| \\ \{ \}  the characters themselves
 std::shared_ptr<const TextPicture> typeset(QStringView markup, const TextStyle& style = {});
 

@@ -60,8 +60,8 @@ Form002::Form002(Program& program)
         Rozsah i hloubku studia si uživatel volí sám – od členění audio a video techniky přes její technologicko-fyzikální základ až po
         samotnou fyziku. Teoretický výklad doplňují fotografie skutečných přístrojů a ilustrace nakreslené přímo pro tento program.
         Odborné termíny jsou vysvětleny vždy na místě, kde se v textu objeví, takže je není nutné dohledávat jinde.
-        Své znalosti si může uživatel ověřit v sekci *kontrolních otázek*: když odpoví chybně, dozví se správné řešení a chybějící
-        poznatky si doplní přímo na místě otázky.
+        Své znalosti si může uživatel ověřit v sekci *kontrolních otázek*: když odpoví chybně, dostane nápovědu a vybírá znovu,
+        dokud neodpoví správně. Chybějící poznatky si doplní přímo z otázky: pravé tlačítko myši otevře stránku s výkladem.
     )", {.size = {986, 100}})});
 
     infoMenu(*this, InfoEntry::None);

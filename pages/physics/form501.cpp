@@ -43,7 +43,7 @@ Form501::Form501(Program& program)
     conceptPanel(*this, {.top = 366, .bandY = 359});
 
     textPicture(*this, {.box = {31, 390, 284, 152}, .markup = uR"(
-        \drop{V} fyzikálním poli, nejčastěji
+        \drop{V}e fyzikálním poli, nejčastěji
         elektrickém, se tyčinkovité molekuly
         kapalného krystalu natáčejí (obr. 3)
         a spolu s tím se mění i optické
@@ -57,7 +57,7 @@ Form501::Form501(Program& program)
     loadedImage(*this, {349, 383, 233, 216}, QStringLiteral("data\\fyzika004.bmp"));
     figureCaption(*this, {306, 567}, QStringLiteral("Obr. 3"));
     captionLine(*this, {137, 583}, QStringLiteral("Natáčení molekul kapalného krystalu"));
-    arrowIcon(*this, {350, 583}, artwork::Direction::Up);
+    arrowIcon(*this, {350, 583}, artwork::Direction::Left);
     loadedImage(*this, {605, 384, 233, 194}, QStringLiteral("data\\fyzika005.bmp"));
     figureCaption(*this, {622, 587}, QStringLiteral("Obr. 4 Polarizace světla"));
     arrowIcon(*this, {606, 562}, artwork::Direction::Down);

@@ -40,7 +40,7 @@ Form502::Form502(Program& program)
     loadedImage(*this, {654, 48, 200, 197}, QStringLiteral("data\\fyzika016.jpg"));
     figureCaption(*this, {611, 207}, QStringLiteral("Obr. 1"));
     captionLine(*this, {461, 223}, QStringLiteral("Cívky navinuté na kostře s jádrem"));
-    arrowIcon(*this, {655, 208}, artwork::Direction::Right);
+    arrowIcon(*this, {655, 208}, artwork::Direction::Left);
     loadedImage(*this, {360, 176, 75, 30}, QStringLiteral("data\\fyzika018.bmp"));
     symbolHighlight(*this, {355, 171, 85, 40});
 

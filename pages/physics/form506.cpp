@@ -22,8 +22,8 @@ Form506::Form506(Program& program)
         je mnohem delší než perioda zvuku, takže náboj nestačí
         změny sledovat a zůstává téměř stálý. Se změnou kapacity
         se proto mění i elektrické napětí mezi \at{250}[elektrodami].
-        Je-li _y_ mnohem menší než _d_, platí:
-        \at{180}_u_ = \frac{_U_\sub{0} · _y_}{_d_}
+        Je-li _y_ mnohem menší než vzdálenost elektrod _d_, platí:
+        \at{180}_u_ = \frac{_U_\sub{0} · _y_}{_d_},
         kde _U_\sub{0} je stejnosměrné polarizační napětí.)"});
     activeLink(*this, {.box = {173, 122, 92, 16}, .word = QStringLiteral("kondenzátoru"), .action = Action::pressSwitch(520)});
     glossaryLabel(*this, {.box = {388, 122, 58, 16}, .word = QStringLiteral("kapacity"),

@@ -29,7 +29,8 @@ const Question question{
          .lookUp = 150},
         {.text = u"Závislost hladiny akustického tlaku v určitém bodě před reproduktorem na kmitočtu, při konstantním napětí na jeho svorkách.",
          .lookUp = 150,
-         .wrapWidth = 707},
+         .wrapWidth = 707,
+         .lines = 2},
     }},
     .pictures = {
         {{600, 128, 350, 202}, u"data\\audio086.jpg"},

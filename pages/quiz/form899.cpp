@@ -13,8 +13,9 @@ Form899::Form899(Program& program)
     feedbackHeader(*this, QStringLiteral("SPRÁVNÁ ODPOVĚĎ"), colors::green, onward);
 
     text(*this, {.at = {150, 72}, .caption = QStringLiteral("Výborně! Vaše odpověď je správná."), .font = arial(-15)});
+    // The line ends where the arrows begin.
     text(*this, {.at = {44, 89}, .caption = QStringLiteral("Pokračujte prosím stisknutím tlačítka DÁLE a volbou"),
-                 .font = arial(-15)});
+                 .font = arial(-15), .size = {385 - 44, 18}, .autoSize = false});
     text(*this, {.at = {385, 89}, .caption = QString(12, QLatin1Char('>')), .font = arial(-15, colors::green, true)});
 
     band(*this, {217, 141, 57, 25}, colors::black);

@@ -93,7 +93,8 @@ void QuestionPage::addAnswerRow(const Question& q, int row)
 
     const bool wraps = answer.wrapWidth > 0;
     Label& label = text(*this, {.at = {q.answerX, top}, .caption = answer.text.toString(), .font = answerFont,
-                                .size = wraps ? QSize(answer.wrapWidth, 17) : QSize(), .wordWrap = wraps,
+                                .size = wraps ? QSize(answer.wrapWidth, 18 * answer.lines) : QSize(),
+                                .autoSize = !wraps, .wordWrap = wraps,
                                 .cursor = Cursor::Hand});
     bindClick(label, answer.correct() ? correctAnswer() : wrongAnswer(answer.hint.toString()));
     if (answer.lookUp > 0)

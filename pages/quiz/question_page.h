@@ -18,6 +18,7 @@ struct Answer {
     QStringView hint;          // what the wrong-answer dialog says; empty for the correct answer
     int lookUp = 0;            // page a right press shows; 0: none
     int wrapWidth = 0;         // a label that wraps at this width instead of sizing to one line
+    int lines = 1;             // a wrapping label's box holds this many lines, 18 px each
     int markDrop = 1;          // the arrow icon and number sit this far below the row top
     bool correct() const { return hint.isEmpty(); }
 };

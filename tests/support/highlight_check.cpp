@@ -1,5 +1,8 @@
 #include "support/highlight_check.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include "ui/text_picture.h"
 
 namespace veloran::testing {
@@ -23,12 +26,54 @@ struct TextImage {
     const TextPicture* text;
 };
 
-void check(const QString& page, const ElementList& elements, int slack, std::vector<HighlightFault>& faults)
+// A pixel a reader sees: the faint antialiased fringe of a glyph is not ink.
+constexpr int visibleAlpha = 96;
+
+// How many visible pixels of the picture's other records lie in `box`
+// (picture coordinates): what of other words shows on the highlight.
+int foreignInk(const TextPicture& text, std::pair<std::size_t, std::size_t> word, const QRect& box)
+{
+    QImage canvas(box.size(), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        const auto& records = text.vector().records();
+        text.vector().drawRecords(painter, -box.topLeft(), 0, word.first);
+        text.vector().drawRecords(painter, -box.topLeft(), word.second, records.size());
+    }
+    int count = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x)
+            count += qAlpha(row[x]) >= visibleAlpha;
+    }
+    return count;
+}
+
+// What a reader sees wrong with a highlight over its word, or nothing.
+QString misfit(const QRect& highlight, const QRect& word, int slack, int ends)
+{
+    const QRect wide = highlight.adjusted(-slack, 0, slack, 0);
+    if (!wide.contains(word.left(), wide.top()) || !wide.contains(word.right(), wide.top())
+        || !highlight.intersects(word))
+        return QStringLiteral("does not cover its word");
+    if (word.top() < highlight.top() || word.bottom() > highlight.bottom())
+        return QStringLiteral("its word's ink reaches %1 px above and %2 px below it")
+            .arg(std::max(0, highlight.top() - word.top()))
+            .arg(std::max(0, word.bottom() - highlight.bottom()));
+    const int before = word.left() - highlight.left();
+    const int after = highlight.right() - word.right();
+    if (before > ends || after > ends)
+        return QStringLiteral("is wider than its word: %1 px empty before it, %2 px after it").arg(before).arg(after);
+    return {};
+}
+
+void check(const QString& page, const ElementList& elements, int slack, int ends, std::vector<HighlightFault>& faults)
 {
     std::vector<TextImage> textImages;  // in list order, so the last is drawn on top
     for (const auto& element : elements) {
         if (element->kind() == Element::Kind::ScrollBox)
-            check(page, static_cast<const ScrollBox&>(*element).children, slack, faults);
+            check(page, static_cast<const ScrollBox&>(*element).children, slack, ends, faults);
         if (element->kind() == Element::Kind::Image) {
             const auto& image = static_cast<const Image&>(*element);
             if (const auto* text = dynamic_cast<const TextPicture*>(image.picture()))
@@ -68,11 +113,16 @@ void check(const QString& page, const ElementList& elements, int slack, std::vec
             faults.push_back(fault);
             continue;
         }
-        fault.wordBox = holder->text->wordBox(shape.word).translated(holder->image->box.topLeft());
-        if (!shape.box.adjusted(-slack, -slack, slack, slack).contains(fault.wordBox))
-            fault.problem = QStringLiteral("does not cover its word");
-        else if (!holder->image->box.contains(fault.wordBox))
+        const QPoint origin = holder->image->box.topLeft();
+        fault.wordBox = holder->text->wordBox(shape.word).translated(origin);
+        fault.problem = misfit(shape.box, fault.wordBox, slack, ends);
+        if (fault.problem.isEmpty() && !holder->image->box.contains(fault.wordBox))
             fault.problem = QStringLiteral("covers its word, but the image cuts the word off");
+        if (fault.problem.isEmpty()) {
+            const int ink = foreignInk(*holder->text, holder->text->wordRecords(shape.word), shape.box.translated(-origin));
+            if (ink > 0)
+                fault.problem = QStringLiteral("shows %1 px of ink of other words").arg(ink);
+        }
         if (!fault.problem.isEmpty())
             faults.push_back(fault);
     }
@@ -86,10 +136,10 @@ QString describe(const HighlightFault& fault)
         .arg(fault.page, fault.shape, fault.word, fault.problem, box(fault.highlight), box(fault.wordBox));
 }
 
-std::vector<HighlightFault> checkHighlights(const QString& page, const ElementList& elements, int slack)
+std::vector<HighlightFault> checkHighlights(const QString& page, const ElementList& elements, int slack, int ends)
 {
     std::vector<HighlightFault> faults;
-    check(page, elements, slack, faults);
+    check(page, elements, slack, ends, faults);
     return faults;
 }
 

@@ -1,11 +1,203 @@
 #include "support/text_fit.h"
 
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "app/page.h"
+#include "ui/label_layout.h"
+#include "ui/page_painter.h"
 #include "ui/text_picture.h"
 
 namespace veloran::testing {
+
+namespace {
+
+// A pixel a reader sees: the faint antialiased fringe of a glyph is not ink.
+constexpr int visibleAlpha = 96;
+
+std::string place(const QRect& r)
+{
+    std::ostringstream out;
+    out << r.x() << "," << r.y() << " " << r.width() << " x " << r.height();
+    return out.str();
+}
+
+std::string nameOf(const Element& element)
+{
+    if (!element.name.isEmpty())
+        return element.name.toStdString();
+    static const char* kinds[] = {"shape", "label", "image", "scroll box"};
+    return std::string(kinds[int(element.kind())]) + " at " + place(element.box);
+}
+
+template <typename Visit>
+void forEachTextPicture(const ElementList& elements, const Visit& visit)
+{
+    for (const auto& element : elements) {
+        if (element->kind() == Element::Kind::ScrollBox)
+            forEachTextPicture(static_cast<const ScrollBox&>(*element).children, visit);
+        if (element->kind() != Element::Kind::Image || !element->visible)
+            continue;
+        const auto& image = static_cast<const Image&>(*element);
+        if (const auto* text = dynamic_cast<const TextPicture*>(image.picture()))
+            visit(image, *text);
+    }
+}
+
+void lineGaps(const Page& page, const Image& image, const TextPicture& text, std::vector<std::string>& out)
+{
+    const qreal space = textAdvance(QStringLiteral(" "), fonts::toQFont(text.style().font));
+    // A normal gap between words is a space plus the side bearings of the
+    // letters beside it; twice that is a hole.
+    const int widest = qRound(2 * space) + 2;
+    std::map<int, std::vector<const TextPicture::Run*>> lines;
+    for (const auto& run : text.runs())
+        if (run.line >= 0)
+            lines[run.line].push_back(&run);
+    const auto report = [&](int line, const std::string& what) {
+        std::ostringstream message;
+        message << page.name().toStdString() << " text at " << image.box.x() << "," << image.box.y() << ", line "
+                << line + 1 << ": " << what;
+        out.push_back(message.str());
+    };
+    for (const auto& [line, runs] : lines) {
+        const TextPicture::Run* previous = nullptr;
+        QRect previousInk;
+        bool spaceBetween = false;
+        for (const TextPicture::Run* run : runs) {
+            if (run->extraSpace > space + 2)
+                report(line, "spaces of \"" + run->text.trimmed().toStdString() + "\" widened by "
+                                 + std::to_string(qRound(run->extraSpace)) + " px");
+            spaceBetween = spaceBetween || run->text.startsWith(QLatin1Char(' '));
+            const QRect ink = text.vector().inkBox(run->record, run->record + 1);
+            if (ink.isNull()) {
+                spaceBetween = spaceBetween || run->text.contains(QLatin1Char(' '));
+                continue;
+            }
+            if (previous && spaceBetween) {
+                const int gap = ink.left() - previousInk.right() - 1;
+                if (gap > widest)
+                    report(line, std::to_string(gap) + " px gap between \"" + previous->text.trimmed().toStdString()
+                                     + "\" and \"" + run->text.trimmed().toStdString() + "\" (at most "
+                                     + std::to_string(widest) + ")");
+            }
+            previous = run;
+            previousInk = ink;
+            spaceBetween = run->text.endsWith(QLatin1Char(' '));
+        }
+    }
+}
+
+// The box of the visible pixels a label's text paints, unclipped; null for none.
+QRect labelInk(const Label& label, const FontSpec& pageFont)
+{
+    const int rows = std::max<int>(1, label.lines.size());
+    const QRect area = label.box.adjusted(-label.box.width() - 40, -40, label.box.width() + 200,
+                                          rows * label.lineHeight + 40);
+    QImage canvas(area.size(), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.translate(-area.topLeft());
+        paintLabelText(painter, label, pageFont, {}, Qt::black);
+        if (!label.enabled)
+            paintLabelText(painter, label, pageFont, {1, 1}, Qt::black);
+    }
+    int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qAlpha(row[x]) < visibleAlpha)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(area.topLeft());
+}
+
+// What a later element hides of what lies below it: raster pictures and
+// opaque shapes hide everything in their box; a text picture only its ink; a
+// mask keeps black text black.
+QRect hidingBox(const Element& element)
+{
+    if (!element.visible)
+        return {};
+    switch (element.kind()) {
+    case Element::Kind::Shape:
+        return static_cast<const Shape&>(element).mask ? QRect() : element.box;
+    case Element::Kind::Image: {
+        const auto& image = static_cast<const Image&>(element);
+        if (!image.picture() || image.picture()->isEmpty())
+            return {};
+        if (const auto* vector = dynamic_cast<const VectorPicture*>(image.picture()))
+            return vector->inkBox(0, vector->records().size()).translated(image.box.topLeft()) & image.box;
+        if (const auto* text = dynamic_cast<const TextPicture*>(image.picture()))
+            return text->vector().inkBox(0, text->vector().records().size()).translated(image.box.topLeft()) & image.box;
+        return image.box;
+    }
+    case Element::Kind::ScrollBox:
+        return element.box;
+    case Element::Kind::Label: {
+        const auto& label = static_cast<const Label&>(element);
+        return label.transparent ? QRect() : label.box;
+    }
+    }
+    return {};
+}
+
+void labelFaults(const Page& page, const ElementList& elements, std::vector<std::string>& out)
+{
+    std::vector<QRect> inks(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const Element& element = *elements[i];
+        if (element.kind() == Element::Kind::ScrollBox)
+            labelFaults(page, static_cast<const ScrollBox&>(element).children, out);
+        if (element.kind() != Element::Kind::Label || !element.visible)
+            continue;
+        const auto& label = static_cast<const Label&>(element);
+        if (!label.caption().isEmpty())
+            inks[i] = labelInk(label, page.font);
+    }
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const QRect ink = inks[i];
+        if (ink.isNull())
+            continue;
+        const auto& label = static_cast<const Label&>(*elements[i]);
+        const std::string head = page.name().toStdString() + " label \"" + displayText(label.caption()).toStdString()
+                                 + "\" at " + place(label.box) + ", ink " + place(ink) + ": ";
+        if (!label.box.contains(ink))
+            out.push_back(head + "its box cuts the text off (" + std::to_string(label.lines.size()) + " lines)");
+        for (std::size_t j = 0; j < elements.size(); ++j) {
+            const Element& other = *elements[j];
+            if (j == i || !other.visible)
+                continue;
+            if (!inks[j].isNull()) {
+                if (j > i && inks[j].intersects(ink))
+                    out.push_back(head + "runs into the text of " + nameOf(other) + " (ink " + place(inks[j]) + ")");
+                continue;
+            }
+            if (j > i || other.kind() == Element::Kind::ScrollBox) {
+                if (hidingBox(other).intersects(ink))
+                    out.push_back(head + "is partly hidden by " + nameOf(other) + ", drawn over it at "
+                                  + place(hidingBox(other)));
+            } else if (other.kind() != Element::Kind::Label && other.box.intersects(ink)
+                       && !other.box.adjusted(1, 1, -1, -1).contains(ink)) {
+                out.push_back(head + "runs across the edge of " + nameOf(other));
+            }
+        }
+    }
+}
+
+} // namespace
 
 void checkTextPicturesFit(const Page& page, TextFit& result)
 {
@@ -24,6 +216,21 @@ void checkTextPicturesFit(const Page& page, TextFit& result)
              << ink.width() << " x " << ink.height();
         result.overflows.push_back(line.str());
     }
+}
+
+std::vector<std::string> wideWordGaps(const Page& page)
+{
+    std::vector<std::string> out;
+    forEachTextPicture(page.elements(),
+                       [&](const Image& image, const TextPicture& text) { lineGaps(page, image, text, out); });
+    return out;
+}
+
+std::vector<std::string> labelMisfits(const Page& page)
+{
+    std::vector<std::string> out;
+    labelFaults(page, page.elements(), out);
+    return out;
 }
 
 } // namespace veloran::testing
