@@ -145,10 +145,11 @@ void cdRw(QPainter& p)
 
 std::vector<Layer> lcdCell(Pattern molecules)
 {
-    return {{"polarizátor", polariser, 6},         {"sklo", glassLayer, 9},
+    // The two polarisers are crossed: each names the direction it lets through.
+    return {{"polarizátor 90°", polariser, 6},     {"sklo", glassLayer, 9},
             {"průhledná elektroda", electrode, 3}, {"kapalný krystal", crystal, 26, molecules},
             {"průhledná elektroda", electrode, 3}, {"sklo", glassLayer, 9},
-            {"polarizátor", polariser, 6}};
+            {"polarizátor 0°", polariser, 6}};
 }
 
 void lcd(QPainter& p)

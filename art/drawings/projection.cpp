@@ -85,6 +85,9 @@ void principle(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xff, 0xf4, 0xc0, 180));
     p.drawRect(QRectF(40, 66, 30, 8));
+    // The white light runs up and down to the three dichroic mirrors, each of
+    // which turns its own colour towards its panel.
+    p.drawRect(QRectF(66, 26, 8, 88));
     const QColor colours[] = {phosphorRed, phosphorGreen, phosphorBlue};
     const QPointF panels[] = {{96, 26}, {96, 70}, {96, 114}};
     for (int i = 0; i < 3; ++i) {
@@ -125,6 +128,7 @@ void principle(QPainter& p)
     p.setBrush(out);
     p.drawPolygon(QPolygonF{QPointF(138, 64), QPointF(180, 50), QPointF(180, 90), QPointF(138, 76)});
     label(p, QPointF(22, 100), QStringLiteral("výbojka"), 6.5, darkSteel);
+    label(p, QPointF(70, 8), QStringLiteral("zrcadla"), 6.5, darkSteel);
     label(p, QPointF(124, 98), QStringLiteral("hranol"), 6.5, darkSteel);
     label(p, QPointF(156, 100), QStringLiteral("objektiv"), 6.5, darkSteel);
 }

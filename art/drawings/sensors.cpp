@@ -200,7 +200,12 @@ void cell(QPainter& p, bool lit)
     p.drawPath(well);
     label(p, QPointF(30, 100), QStringLiteral("Si (P)"), 7, darkSteel);
     label(p, QPointF(140, 46), QStringLiteral("SiO₂"), 6, darkSteel);
+    label(p, QPointF(32, 30), QStringLiteral("elektroda"), 6, darkSteel);
+    label(p, QPointF(128, 86), QStringLiteral("potenciálová jáma"), 6, south);
     if (lit) {
+        // The holes the positive electrode pushed away, deep in the silicon.
+        for (int i = 0; i < 4; ++i)
+            label(p, QPointF(70 + i * 12, 100), QStringLiteral("+"), 8, north, true);
         for (int i = 0; i < 3; ++i)
             arrow(p, QPointF(66 + i * 18, 0), QPointF(72 + i * 14, 28), amber, 1.6);
         for (int i = 0; i < 6; ++i)
@@ -220,12 +225,14 @@ void transfer(QPainter& p, int step)
         body(p, QRectF(x, 26, 46, 10), 1, high ? QColor(0xe8, 0xc9, 0x8a) : QColor(0xcc, 0xcc, 0xcc));
         label(p, QPointF(x + 23, 16), QStringLiteral("E%1").arg(i + 1), 7.5, ink, true);
         label(p, QPointF(x + 23, 6), high ? QStringLiteral("+U") : QStringLiteral("0"), 6.5, high ? north : darkSteel, true);
-        if (high) {
-            p.setPen(pen(south, 1));
-            p.setBrush(QColor(0x4a, 0x74, 0xb8, 40));
-            p.drawRect(QRectF(x, 40, 46, 26));
-        }
     }
+    // The wells under the electrodes at +U; in the middle step the two have
+    // joined into one that reaches under both.
+    const qreal wellLeft = step < 3 ? 16 : 76;
+    const qreal wellRight = step == 1 ? 62 : 122;
+    p.setPen(pen(south, 1));
+    p.setBrush(QColor(0x4a, 0x74, 0xb8, 40));
+    p.drawRect(QRectF(wellLeft, 40, wellRight - wellLeft, 26));
     const qreal left = step == 1 ? 22 : step == 2 ? 30 : 82;
     const int columns = step == 2 ? 8 : 4;
     for (int i = 0; i < columns * 2; ++i)
