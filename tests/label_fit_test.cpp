@@ -55,8 +55,8 @@ TEST(LabelFit, TextAFewPercentTooWideForItsBoxIsSetNarrower)
                                    .size = {t.width, 18}, .autoSize = false, .wordWrap = c.wordWrap});
         page.elements();
         EXPECT_EQ(label.lines.size(), c.lines);
-        EXPECT_EQ(label.stretch < 100, c.narrower) << label.stretch;
-        EXPECT_GE(label.stretch, narrowestStretch);
+        EXPECT_EQ(label.spacing < 100, c.narrower) << label.spacing;
+        EXPECT_GE(label.spacing, narrowestSpacing);
         EXPECT_EQ(testing::labelMisfits(page).empty(), c.ratio < 1.2) << joined(testing::labelMisfits(page));
     }
 
@@ -64,7 +64,7 @@ TEST(LabelFit, TextAFewPercentTooWideForItsBoxIsSetNarrower)
     const Tight t = tight(1.04);
     Label& autoSized = text(page, {.at = {10, 10}, .caption = t.caption, .font = arial(-15), .size = {t.width, 18}});
     page.elements();
-    EXPECT_EQ(autoSized.stretch, 100);
+    EXPECT_EQ(autoSized.spacing, 100);
 }
 
 // The check says which label loses what, and where.

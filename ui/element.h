@@ -82,7 +82,7 @@ public:
     // caption changes, so painting never measures text.
     std::vector<QString> lines;
     int lineHeight = 0;
-    int stretch = 100;  // horizontal font stretch in percent: below 100 where the text must be set narrower to fit
+    int spacing = 100;  // letter advances in percent of the font's: below 100 where the text must be set narrower to fit
     bool laidOut = false;
 
 private:

@@ -80,9 +80,14 @@ const FontSpec& effectiveFont(const Label& label, const FontSpec& pageFont)
 QFont labelFont(const Label& label, const FontSpec& pageFont)
 {
     QFont font = fonts::toQFont(effectiveFont(label, pageFont));
-    if (label.stretch != 100)
-        font.setStretch(label.stretch);
+    if (label.spacing != 100)
+        font.setLetterSpacing(QFont::PercentageSpacing, label.spacing);
     return font;
+}
+
+QRect textClip(const Label& label)
+{
+    return label.box.adjusted(0, -2, 0, 2);
 }
 
 QPoint lineOrigin(const Label& label, const FontSpec& pageFont, const QFontMetrics& metrics, std::size_t line)
@@ -114,22 +119,22 @@ void layoutLabel(Label& label, const FontSpec& pageFont)
 {
     const QString text = displayText(label.caption());
     label.lineHeight = fonts::lineMetrics(effectiveFont(label, pageFont)).height;
-    label.stretch = 100;
+    label.spacing = 100;
     const int wrapWidth = label.wordWrap ? label.box.width() : 0;
     label.lines = breakLines(text, QFontMetrics(labelFont(label, pageFont)), wrapWidth);
     if (!label.autoSize && !text.isEmpty()
         && !fitsBox(label, label.lines, QFontMetrics(labelFont(label, pageFont)))) {
-        for (int stretch = 99; stretch >= narrowestStretch; --stretch) {
-            label.stretch = stretch;
+        for (int spacing = 99; spacing >= narrowestSpacing; --spacing) {
+            label.spacing = spacing;
             const QFontMetrics narrower(labelFont(label, pageFont));
             auto lines = breakLines(text, narrower, wrapWidth);
             if (fitsBox(label, lines, narrower)) {
                 label.lines = std::move(lines);
                 break;
             }
-            if (stretch == narrowestStretch) {
+            if (spacing == narrowestSpacing) {
                 // Nothing fits: keep the text as designed, and let the checks say so.
-                label.stretch = 100;
+                label.spacing = 100;
             }
         }
     }

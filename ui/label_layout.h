@@ -25,18 +25,23 @@ int lineWidth(const QString& line, const QFontMetrics& metrics);
 // label keeps its right edge). `pageFont` serves labels without a font of their own.
 // A label with a fixed box whose text would not fit it in our fonts (a line
 // wider than the box, or more wrapped lines than the box holds) is set slightly
-// narrower, down to `narrowestStretch`, so it keeps the lines the layout meant.
+// narrower, down to `narrowestSpacing`, so it keeps the lines the layout meant.
 void layoutLabel(Label& label, const FontSpec& pageFont);
 
 // The substitute fonts set some lines a few percent wider than the faces the
-// layouts were made with; narrower than this would show.
-constexpr int narrowestStretch = 94;
+// layouts were made with; letters closer than this would show.
+constexpr int narrowestSpacing = 94;
 
 const FontSpec& effectiveFont(const Label& label, const FontSpec& pageFont);
 
-// The font a laid-out label is drawn with: its own or the page's, at the
-// stretch its layout chose.
+// The font a laid-out label is drawn with: its own or the page's, with the
+// letter spacing its layout chose.
 QFont labelFont(const Label& label, const FontSpec& pageFont);
+
+// Where a label's text may paint: its box, and a little above and below it,
+// where accents of capitals and descenders of our fonts may reach; only the
+// box's width cuts a line off.
+QRect textClip(const Label& label);
 
 // Where each line's text starts: the left end of its baseline, for a label
 // laid out in `metrics` (its labelFont's).

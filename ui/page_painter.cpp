@@ -155,9 +155,9 @@ void paintLabel(QPainter& painter, const Label& label, const FontSpec& pageFont,
     if (label.box.isEmpty())
         return;
     painter.save();
-    painter.setClipRect(label.box, Qt::IntersectClip);
     if (!label.transparent)
         painter.fillRect(label.box, label.color.value_or(pageColor));
+    painter.setClipRect(textClip(label), Qt::IntersectClip);
     if (label.enabled) {
         paintLabelText(painter, label, pageFont, {}, effectiveFont(label, pageFont).color);
     } else {

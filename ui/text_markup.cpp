@@ -98,6 +98,11 @@ private:
             const int x = readUntil(QLatin1Char('}')).trimmed().toInt(&ok);
             if (ok)
                 nodes.push_back(Node{.kind = Node::Kind::MoveTo, .x = x});
+        } else if (name == u"span") {
+            bool ok = false;
+            const int width = readUntil(QLatin1Char('}')).trimmed().toInt(&ok);
+            if (ok)
+                nodes.push_back(Node{.kind = Node::Kind::Span, .x = width});
         } else if (name == u"drop") {
             nodes.push_back(Node{.kind = Node::Kind::DropCap, .text = readUntil(QLatin1Char('}')),
                                  .bold = style_.bold, .italic = style_.italic});

@@ -10,13 +10,13 @@ namespace veloran::markup {
 // One piece of a parsed line of text-picture markup (see ui/text_picture.h
 // for the syntax).
 struct Node {
-    enum class Kind { Text, Subscript, Superscript, Fraction, MoveTo, DropCap, TagStart, TagEnd };
+    enum class Kind { Text, Subscript, Superscript, Fraction, MoveTo, Span, DropCap, TagStart, TagEnd };
 
     Kind kind = Kind::Text;
     QString text;       // Text; DropCap: the letter; TagEnd: the tag
     bool bold = false;  // Text, DropCap
     bool italic = false;
-    int x = 0;          // MoveTo
+    int x = 0;          // MoveTo; Span: the width
     std::vector<Node> first;   // Subscript, Superscript: the content; Fraction: numerator
     std::vector<Node> second;  // Fraction: denominator
 };

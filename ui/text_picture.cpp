@@ -87,6 +87,23 @@ private:
         return fonts::toQFont(spec);
     }
 
+    // The room to add after each letter of the tagged words that begin
+    // `nodes`, so that they take the width a \span asked for.
+    qreal spanSpacing(std::span<const Node> nodes, qreal scale)
+    {
+        std::size_t end = 0;
+        qsizetype letters = 0;
+        while (end < nodes.size() && nodes[end].kind != Node::Kind::TagEnd) {
+            if (nodes[end].kind == Node::Kind::Text)
+                letters += nodes[end].text.size();
+            ++end;
+        }
+        if (letters == 0)
+            return 0;
+        const qreal natural = set(nodes.first(end), 0, 0, scale, false).width;
+        return (spanWidth_ - natural) / letters;
+    }
+
     // A word pinned after a space would leave a gap before it; the untagged
     // spaces of the line before the pin share that room instead.
     void spreadPins(std::span<const Node> nodes, qreal x)
@@ -96,7 +113,17 @@ private:
         int spaces = 0;
         int tagDepth = 0;
         bool afterSpace = false;
-        for (const Node& node : nodes) {
+        for (std::size_t index = 0; index < nodes.size(); ++index) {
+            const Node& node = nodes[index];
+            if (node.kind == Node::Kind::Span && index + 1 < nodes.size()
+                && nodes[index + 1].kind == Node::Kind::TagStart) {
+                // A spanned word takes its width; skip to its end.
+                x += node.x;
+                while (index + 1 < nodes.size() && nodes[index + 1].kind != Node::Kind::TagEnd)
+                    ++index;
+                afterSpace = false;
+                continue;
+            }
             if (node.kind == Node::Kind::MoveTo) {
                 const qreal slack = node.x - x;
                 if (afterSpace && spaces > 0 && slack > 0)
@@ -139,7 +166,8 @@ private:
         Extent extent;  // only fractions reach beyond the line's own room
         const qreal start = x;
         const qreal size = std::abs(style_.font.height) * scale;
-        for (const Node& node : nodes) {
+        for (std::size_t index = 0; index < nodes.size(); ++index) {
+            const Node& node = nodes[index];
             switch (node.kind) {
             case Node::Kind::Text:
             case Node::Kind::DropCap: {  // not at the start of a line: an ordinary letter
@@ -148,6 +176,8 @@ private:
                 const qreal extra = spread == spread_.end() ? 0 : spread->second;
                 if (extra > 0)
                     face.setWordSpacing(extra);
+                if (letterSpacing_ != 0)
+                    face.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing_);
                 const std::size_t before = draw ? picture().records().size() : 0;
                 x += text(node.text, face, QPointF(x, baseline), draw);
                 if (draw && picture().records().size() > before)
@@ -170,7 +200,14 @@ private:
             case Node::Kind::MoveTo:
                 x = node.x;
                 break;
+            case Node::Kind::Span:
+                spanWidth_ = node.x;
+                break;
             case Node::Kind::TagStart:
+                if (spanWidth_ > 0) {
+                    letterSpacing_ = spanSpacing(nodes.subspan(index + 1), scale);
+                    spanWidth_ = 0;
+                }
                 if (draw)
                     tagStarts_.push_back(picture().records().size());
                 break;
@@ -181,6 +218,7 @@ private:
                     out_->words.push_back({node.text, picture().inkBox(first, last), first, last});
                     tagStarts_.pop_back();
                 }
+                letterSpacing_ = 0;
                 break;
             }
         }
@@ -223,6 +261,8 @@ private:
     TextPicture::Set* out_ = nullptr;
     int line_ = 0;
     std::unordered_map<const Node*, qreal> spread_;
+    int spanWidth_ = 0;
+    qreal letterSpacing_ = 0;
     int baselineOffset_ = 0;
     std::vector<std::size_t> tagStarts_;
     qreal right_ = 0;

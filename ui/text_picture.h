@@ -97,6 +97,9 @@ private:
 //                           line and the next, both indented by its width
 //   \sub{..}  \sup{..}      subscript, superscript
 //   \frac{..}{..}           a fraction with a bar; its line grows to hold it
+//   \span{180}[words]       sets the tagged words 180 px wide, their letters
+//                           a little apart, to fill a highlight made for a
+//                           wider face
 //   \at{120}                go on at x = 120, to pin a word under a highlight;
 //                           after a space, the room the pin leaves is shared
 //                           by the untagged spaces before it on the line, so

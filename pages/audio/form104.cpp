@@ -16,7 +16,7 @@ Form104::Form104(Program& program)
     textPicture(*this, {.box = {35, 158, 242, 198}, .markup = uR"(
         \drop{C}ívkový mikrofon pracuje
         na principu
-        [elektrodynamického měniče].
+        \at{0}\span{182}[elektrodynamického měniče].
         Tvoří jej permanentní _magnet_
         a kovová _membrána_, která
         je napevno spojena s lehkou \at{187}[cívkou].

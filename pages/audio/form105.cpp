@@ -23,14 +23,14 @@ Form105::Form105(Program& program)
     body.top = 3;
     textPicture(*this, {.box = {43, 166, 278, 328}, .style = body, .markup = uR"(
         \drop{E}lektrostatický mikrofon pracuje
-        na principu \at{103}[elektrostatického měniče].
+        na principu \at{97}\span{173}[elektrostatického měniče].
         Tvoří jej dvojice kovových, vzájemně
-        elektricky odizolovaných \at{159}[elektrod]: pevná
+        elektricky odizolovaných \at{159}\span{54}[elektrod]: pevná
         _zadní elektroda_ a těsně před ní
         napjatá kovová nebo pokovená fólie,
         která tvoří _membránu_. Uspořádání
         elektrod tak plní funkci
-        [kondenzátoru], k jehož činnosti je
+        \at{0}\span{89}[kondenzátoru], k jehož činnosti je
         nutné stejnosměrné *polarizační napětí*
         30 až 200 V.
 
@@ -38,7 +38,7 @@ Form105::Form105(Program& program)
         rozkmitají membránu, a tím mění
         vzdálenost mezi elektrodami.
         Kondenzátor tak v rytmu zvuku mění
-        svou \at{43}[kapacitu]. Změny náboje
+        i svou \at{43}[kapacitu]. Změny náboje
         vyvolávají proud, který na sériovém
         rezistoru _R_ vytváří úbytek napětí
         odpovídající zvukovému signálu.)"});

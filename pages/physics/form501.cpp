@@ -15,8 +15,8 @@ Form501::Form501(Program& program)
 
     textPicture(*this, {.box = {40, 80, 564, 84}, .markup = uR"(
         \drop{P}ojmem kapalný krystal označujeme přechodnou oblast mezi pevnou látkou
-        a kapalinou, v níž mají látky i vlastnosti \at{285}[pevných látek] a zároveň
-        také vlastnosti \at{96}[kapaliny]. Stav kapalného krystalu se vyskytuje jen v určitém
+        a kapalinou, v níž mají látky i vlastnosti \at{285}\span{98}[pevných látek] a zároveň
+        také vlastnosti \at{96}\span{56}[kapaliny]. Stav kapalného krystalu se vyskytuje jen v určitém
         rozmezí teplot, a to hlavně u složitých organických látek s velkými tyčinkovitými
         molekulami, které mohou zaujímat různá uspořádání.)"});
     glossaryLabel(*this, {.box = {324, 97, 100, 16}, .word = QStringLiteral("pevných látek"),
@@ -49,7 +49,7 @@ Form501::Form501(Program& program)
         a spolu s tím se mění i optické
         vlastnosti látky. Díky tomu dokáže
         kapalný krystal procházející světlo
-        v závislosti na natočení molekul \at{205}[polarizovat]
+        v závislosti na natočení molekul \at{206}\span{75}[polarizovat]
         (obr. 4).)"});
     glossaryLabel(*this, {.box = {236, 489, 77, 16}, .word = QStringLiteral("polarizovat"),
                           .hint = QStringLiteral("> ovlivňování povahy světla ve smyslu jeho změny orientace kmitání")});

@@ -15,13 +15,13 @@ Form506::Form506(Program& program)
 
     textPicture(*this, {.box = {32, 104, 516, 192}, .markup = uR"(
         \drop{P}ři příjmu zvuku se využívá toho, že se napětí
-        na stále nabitém \at{142}[kondenzátoru] mění se změnami \at{357}[kapacity].
+        na stále nabitém \at{142}\span{90}[kondenzátoru] mění se změnami \at{357}\span{56}[kapacity].
         Jedna elektroda je pevná, druhou tvoří pohyblivá
         membrána, kterou akustický tlak posune o výchylku _y_,
         a tím se změní kapacita. Časová konstanta _RC_ obvodu
         je mnohem delší než perioda zvuku, takže náboj nestačí
         změny sledovat a zůstává téměř stálý. Se změnou kapacity
-        se proto mění i elektrické napětí mezi \at{250}[elektrodami].
+        se proto mění i elektrické napětí mezi \at{250}\span{78}[elektrodami].
         Je-li _y_ mnohem menší než vzdálenost elektrod _d_, platí:
         \at{180}_u_ = \frac{_U_\sub{0} · _y_}{_d_},
         kde _U_\sub{0} je stejnosměrné polarizační napětí.)"});
@@ -42,7 +42,7 @@ Form506::Form506(Program& program)
         \drop{P}ři vysílání zvuku se využívá elektrostatické síly, kterou
         na sebe působí elektrody kondenzátoru o kapacitě _C_. Je-li
         signálové napětí _u_ mnohem menší než _U_\sub{0}, má proměnná složka síly
-        směr daný polaritou napětí _u_ a velikost \at{330}_F_ = \frac{_U_\sub{0} · _C_ · _u_}{_d_})"});
+        směr daný polaritou napětí _u_ a velikost _F_ = \frac{_U_\sub{0} · _C_ · _u_}{_d_})"});
 }
 
 } // namespace veloran

@@ -14,7 +14,7 @@ Form508::Form508(Program& program)
 
     textPicture(*this, {.box = {144, 148, 553, 34}, .markup = uR"(
         \drop{M}agnetostrikční měniče jsou založeny na deformaci některých
-        feromagnetických látek v \at{203}[magnetickém poli] (magnetostrikci).)"});
+        feromagnetických látek v \at{203}\span{116}[magnetickém poli] (magnetostrikci).)"});
     glossaryLabel(*this, {.box = {346, 164, 118, 16}, .word = QStringLiteral("magnetickém poli"),
                           .hint = QStringLiteral("> prostor, v němž působí magnetické síly")});
 

@@ -174,14 +174,16 @@ void labelFaults(const Page& page, const ElementList& elements, std::vector<std:
         const auto& label = static_cast<const Label&>(*elements[i]);
         const std::string head = page.name().toStdString() + " label \"" + displayText(label.caption()).toStdString()
                                  + "\" at " + place(label.box) + ", ink " + place(ink) + ": ";
-        if (!label.box.contains(ink))
+        if (!textClip(label).contains(ink))
             out.push_back(head + "its box cuts the text off (" + std::to_string(label.lines.size()) + " lines)");
         for (std::size_t j = 0; j < elements.size(); ++j) {
             const Element& other = *elements[j];
             if (j == i || !other.visible)
                 continue;
             if (!inks[j].isNull()) {
-                if (j > i && inks[j].intersects(ink))
+                // Glyph rows built of single-glyph labels may touch.
+                const QRect both = inks[j] & ink;
+                if (j > i && both.width() > 1 && both.height() > 1)
                     out.push_back(head + "runs into the text of " + nameOf(other) + " (ink " + place(inks[j]) + ")");
                 continue;
             }
