@@ -110,6 +110,17 @@ TEST(LabelFit, TextCutOffRunningIntoANeighbourOrCoveredFails)
     }
 }
 
+// What a reader cannot see is no fault: the edge of a frame under a button
+// face that holds the glyph.
+TEST(LabelFit, AnEdgeHiddenUnderAButtonFaceIsNoFault)
+{
+    Page page(104, nullptr);
+    shape(page, {.box = {0, 0, 30, 60}});
+    shape(page, {.box = {2, 20, 24, 30}});
+    text(page, {.at = {6, 22}, .caption = QStringLiteral("×"), .font = arial(-20)});
+    EXPECT_TRUE(testing::labelMisfits(page).empty()) << joined(testing::labelMisfits(page));
+}
+
 // Every label of every page shows its whole text, clear of its neighbours.
 TEST(LabelFit, EveryLabelOfEveryPageShowsAllItsText)
 {

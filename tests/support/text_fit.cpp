@@ -92,7 +92,9 @@ void lineGaps(const Page& page, const Image& image, const TextPicture& text, std
     }
 }
 
-// The box of the visible pixels a label's text paints, unclipped; null for none.
+// The box of the visible pixels a label's text paints, unclipped; null for
+// none. A disabled label's engraved light copy, a pixel down and right, is
+// relief, not text: the box may clip it as it clips any label.
 QRect labelInk(const Label& label, const FontSpec& pageFont)
 {
     const int rows = std::max<int>(1, label.lines.size());
@@ -104,8 +106,6 @@ QRect labelInk(const Label& label, const FontSpec& pageFont)
         QPainter painter(&canvas);
         painter.translate(-area.topLeft());
         paintLabelText(painter, label, pageFont, {}, Qt::black);
-        if (!label.enabled)
-            paintLabelText(painter, label, pageFont, {1, 1}, Qt::black);
     }
     int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
     for (int y = 0; y < canvas.height(); ++y) {
@@ -154,6 +154,17 @@ QRect hidingBox(const Element& element)
     return {};
 }
 
+// Whether an element drawn between `below` and the label `label` covers the
+// label's ink whole, so no edge of `below` shows where the text stands (a
+// glyph on a button face that lies over the frame).
+bool edgeHidden(const ElementList& elements, std::size_t below, std::size_t label, QRect ink)
+{
+    for (std::size_t k = below + 1; k < label; ++k)
+        if (hidingBox(*elements[k]).contains(ink))
+            return true;
+    return false;
+}
+
 void labelFaults(const Page& page, const ElementList& elements, std::vector<std::string>& out)
 {
     std::vector<QRect> inks(elements.size());
@@ -192,7 +203,7 @@ void labelFaults(const Page& page, const ElementList& elements, std::vector<std:
                     out.push_back(head + "is partly hidden by " + nameOf(other) + ", drawn over it at "
                                   + place(hidingBox(other)));
             } else if (other.kind() != Element::Kind::Label && other.box.intersects(ink)
-                       && !other.box.adjusted(1, 1, -1, -1).contains(ink)) {
+                       && !other.box.adjusted(1, 1, -1, -1).contains(ink) && !edgeHidden(elements, j, i, ink)) {
                 out.push_back(head + "runs across the edge of " + nameOf(other));
             }
         }
