@@ -52,7 +52,7 @@ Form308::Form308(Program& program)
         Luminiscenční vrstva stínítka je tvořena, stejně jako
         u obrazovky typu \at{115}[In Line], svislými střídajícími se proužky
         [luminoforů] jednotlivých barev (obr. 3).)"});
-    activeLink(*this, {.box = {142, 411, 48, 16}, .word = QStringLiteral("In Line"), .target = 307});
+    activeLink(*this, {.box = {143, 411, 42, 16}, .word = QStringLiteral("In Line"), .target = 307});
     luminophorLabel(*this, {26, 427, 72, 16}, QStringLiteral("luminoforů"));
 
     connector(*this, {21, 456, 372, 17});
