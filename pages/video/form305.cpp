@@ -83,7 +83,7 @@ Form305::Form305(Program& program)
         trysek elektronového děla rozlišujeme typy
         _Deltu_, _In-Line_ a _Trinitron_.)"});
     glossaryLabel(*this, {.box = {456, 197, 54, 16}, .word = QStringLiteral("elektrod"), .hint = electrodeHint});
-    luminophorLabel(*this, {495, 230, 72, 16}, QStringLiteral("luminoforu"));
+    luminophorLabel(*this, {495, 230, 66, 16}, QStringLiteral("luminoforu"));
 
     tubeTypes(*this);
     principle(*this);

@@ -34,7 +34,7 @@ Form307::Form307(Program& program)
     // glossary labels, which must still take the mouse.
     tubePanel(*this, head);
     rgbLabel(*this, {490, 151});
-    luminophorLabel(*this, {327, 200, 72, 16}, QStringLiteral("luminoforů"));
+    luminophorLabel(*this, {327, 200, 66, 16}, QStringLiteral("luminoforů"));
 
     tradeNameSection(*this, {.at = {38, 470}, .boxes = {
         {.box = {38, 502, 321, 63}, .caption = QStringLiteral("Flatron"), .markup = uR"(

@@ -53,7 +53,7 @@ Form308::Form308(Program& program)
         u obrazovky typu \at{115}[In Line], svislými střídajícími se proužky
         [luminoforů] jednotlivých barev (obr. 3).)"});
     activeLink(*this, {.box = {143, 411, 42, 16}, .word = QStringLiteral("In Line"), .target = 307});
-    luminophorLabel(*this, {26, 427, 72, 16}, QStringLiteral("luminoforů"));
+    luminophorLabel(*this, {27, 427, 66, 16}, QStringLiteral("luminoforů"));
 
     connector(*this, {21, 456, 372, 17});
     connector(*this, {544, 456, 105, 17});
