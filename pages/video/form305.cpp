@@ -50,7 +50,7 @@ void principle(Page& page)
         která zachytí tu část svazku, jež by dopadla na luminofor jiné barvy.
         Tím zajišťuje čistotu barev.)"});
     glossaryLabel(page, {.box = {256, 430, 42, 16}, .word = QStringLiteral("katody"), .hint = QStringLiteral("> záporný (-) pól zdroje")});
-    rgbLabel(page, {70, 446});
+    rgbLabel(page, {71, 446});
     glossaryLabel(page, {.box = {215, 495, 51, 16}, .word = QStringLiteral("anodou"), .hint = QStringLiteral("> kladný (+) pól zdroje")});
     activeLink(page, {.box = {564, 511, 33, 16}, .word = QStringLiteral("cívek"), .target = 502});
 }

@@ -33,7 +33,7 @@ Form307::Form307(Program& program)
     // The panel is a mask frame over the text and pictures, but under the
     // glossary labels, which must still take the mouse.
     tubePanel(*this, head);
-    rgbLabel(*this, {490, 151});
+    rgbLabel(*this, {497, 151});
     luminophorLabel(*this, {327, 200, 66, 16}, QStringLiteral("luminoforů"));
 
     tradeNameSection(*this, {.at = {38, 470}, .boxes = {

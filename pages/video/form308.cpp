@@ -35,7 +35,7 @@ Form308::Form308(Program& program)
         barevného signálu [RGB], v jedné vodorovné řadě
         (obr. 1). Stínící maska je mřížka z úzkých svislých
         štěrbin přes celou výšku stínítka (obr. 2).)"});
-    rgbLabel(*this, {687, 161});
+    rgbLabel(*this, {692, 161});
 
     loadedImage(*this, {35, 139, 438, 108}, QStringLiteral("data\\video031.bmp"), true);
     tubePartsCaptions(*this, 256, 196, 370);
