@@ -65,7 +65,7 @@ Form302::Form302(Program& program)
         \drop{Z}obrazovací prvky jsou *elektrooptické měniče*
         (stejně jako jsou \at{140}[elektroakustické měniče] v audiotechnice), které
         převádějí elektrické signály na obrazové, vnímané lidským okem.)"});
-    activeLink(*this, {.box = {159, 148, 162, 16}, .word = QStringLiteral("elektroakustické měniče"), .target = 150});
+    activeLink(*this, {.box = {158, 148, 156, 16}, .word = QStringLiteral("elektroakustické měniče"), .target = 150});
 
     propertyColumn(*this);
 

@@ -21,15 +21,15 @@ void opticalProperties(Page& page)
             segmenty tvoří kapalné krystaly – LCD
             (_Liquid Crystal Display_, obr. 4). Krystaly se
             natáčejí podle napětí, a mohou tak
-            [polarizovat světlo] \at{124}v daném směru. Segment
+            [polarizovat světlo] v daném směru. Segment
             pod napětím proto propouští světlo jinak
             než okolí a jeví se jako tmavá ploška;
             z takových plošek se skládá znak. Samy
             nesvítí, potřebují vnější světlo.)", .textBox = QRect(690, 464, 307, 133)},
     }, .ruleTop = 317, .ruleBottom = 604});
-    activeLink(page, {.box = {947, 353, 47, 16}, .word = QStringLiteral("lumini-"), .target = 511});
-    activeLink(page, {.box = {689, 369, 103, 16}, .word = QStringLiteral("scenční diodou"), .target = 511});
-    glossaryLabel(page, {.box = {689, 514, 122, 16}, .word = QStringLiteral("polarizovat světlo"),
+    activeLink(page, {.box = {945, 353, 46, 16}, .word = QStringLiteral("lumini-"), .target = 511});
+    activeLink(page, {.box = {688, 369, 99, 16}, .word = QStringLiteral("scenční diodou"), .target = 511});
+    glossaryLabel(page, {.box = {688, 514, 114, 16}, .word = QStringLiteral("polarizovat světlo"),
                          .hint = QStringLiteral("> ovlivňování povahy světla ve smyslu jeho změny orientace kmitání")});
 }
 
@@ -48,8 +48,8 @@ void construction(Page& page)
         segmentu a společnou elektrodu se krystaly
         v segmentu natočí, změní polarizaci světla
         a segment ztmavne.)"});
-    activeLink(page, {.box = {359, 621, 130, 16}, .word = QStringLiteral("kapalných krystalů"), .target = 501});
-    glossaryLabel(page, {.box = {421, 638, 65, 16}, .word = QStringLiteral("elektrody"),
+    activeLink(page, {.box = {359, 621, 117, 16}, .word = QStringLiteral("kapalných krystalů"), .target = 501});
+    glossaryLabel(page, {.box = {420, 638, 63, 16}, .word = QStringLiteral("elektrody"),
                          .hint = QStringLiteral("> část vodiče, kterou se el. proud odvádí, nebo přivádí na rozhraní dvou prostředí")});
 }
 

@@ -20,15 +20,15 @@ void opticalProperties(Page& page)
             body matice jsou nejčastěji buňky
             opět s \at{55}[kapalnými krystaly] – LCD
             (obr. 4). Přiložené napětí natočí krystaly,
-            které pak mohou \at{122}[polarizovat světlo] \at{248}v
+            které pak mohou \at{122}[polarizovat světlo] v
             určitém směru. Podle toho bod světlo
             propustí, nebo zadrží. Kombinací orientací
             krystalů v jednotlivých bodech vznikají
             zobrazované znaky nebo tvary.)", .textBox = QRect(27, 436, 307, 214)},
     }, .ruleTop = 278});
-    activeLink(page, {.box = {26, 327, 143, 16}, .word = QStringLiteral("luminiscenční diodou"), .target = 511});
-    activeLink(page, {.box = {82, 454, 130, 16}, .word = QStringLiteral("kapalnými krystaly"), .target = 501});
-    glossaryLabel(page, {.box = {149, 486, 124, 16}, .word = QStringLiteral("polarizovat světlo"),
+    activeLink(page, {.box = {25, 327, 136, 16}, .word = QStringLiteral("luminiscenční diodou"), .target = 511});
+    activeLink(page, {.box = {80, 454, 120, 16}, .word = QStringLiteral("kapalnými krystaly"), .target = 501});
+    glossaryLabel(page, {.box = {147, 486, 114, 16}, .word = QStringLiteral("polarizovat světlo"),
                          .hint = QStringLiteral("> ovlivňování povahy světla ve smyslu jeho změny orientace kmitání")});
 }
 
@@ -64,8 +64,8 @@ Form304::Form304(Program& program)
         na jedné desce jsou ve tvaru matice M x N bodů napařeny _[elektrody]_, na druhé
         je průhledná elektroda přes celou plochu. Po připojení napětí se krystaly v bodě
         natočí a bod ztmavne.)"});
-    activeLink(*this, {.box = {414, 456, 100, 16}, .word = QStringLiteral("segmentového"), .target = 303});
-    glossaryLabel(*this, {.box = {756, 473, 65, 16}, .word = QStringLiteral("elektrody"),
+    activeLink(*this, {.box = {418, 456, 94, 16}, .word = QStringLiteral("segmentového"), .target = 303});
+    glossaryLabel(*this, {.box = {757, 473, 59, 16}, .word = QStringLiteral("elektrody"),
                           .hint = QStringLiteral("> část vodiče, kterou se el. proud odvádí, nebo přivádí na rozhraní dvou prostředí")});
 
     loadedImage(*this, {799, 80, 193, 297}, QStringLiteral("data\\video019.jpg"));

@@ -49,10 +49,10 @@ void principle(Page& page)
         vznikne svítící bod – obraz křižiště. Před stínítkem je umístěna stínící maska,
         která zachytí tu část svazku, jež by dopadla na luminofor jiné barvy.
         Tím zajišťuje čistotu barev.)"});
-    glossaryLabel(page, {.box = {256, 430, 48, 16}, .word = QStringLiteral("katody"), .hint = QStringLiteral("> záporný (-) pól zdroje")});
-    rgbLabel(page, {70, 446});
-    glossaryLabel(page, {.box = {217, 495, 54, 16}, .word = QStringLiteral("anodou"), .hint = QStringLiteral("> kladný (+) pól zdroje")});
-    activeLink(page, {.box = {563, 511, 39, 16}, .word = QStringLiteral("cívek"), .target = 502});
+    glossaryLabel(page, {.box = {256, 430, 42, 16}, .word = QStringLiteral("katody"), .hint = QStringLiteral("> záporný (-) pól zdroje")});
+    rgbLabel(page, {71, 446});
+    glossaryLabel(page, {.box = {215, 495, 51, 16}, .word = QStringLiteral("anodou"), .hint = QStringLiteral("> kladný (+) pól zdroje")});
+    activeLink(page, {.box = {564, 511, 33, 16}, .word = QStringLiteral("cívek"), .target = 502});
 }
 
 } // namespace
@@ -82,8 +82,8 @@ Form305::Form305(Program& program)
         stínítko. Podle stínící masky a uspořádání
         trysek elektronového děla rozlišujeme typy
         _Deltu_, _In-Line_ a _Trinitron_.)"});
-    glossaryLabel(*this, {.box = {458, 197, 56, 16}, .word = QStringLiteral("elektrod"), .hint = electrodeHint});
-    luminophorLabel(*this, {495, 230, 72, 16}, QStringLiteral("luminoforu"));
+    glossaryLabel(*this, {.box = {456, 197, 54, 16}, .word = QStringLiteral("elektrod"), .hint = electrodeHint});
+    luminophorLabel(*this, {495, 230, 66, 16}, QStringLiteral("luminoforu"));
 
     tubeTypes(*this);
     principle(*this);

@@ -47,8 +47,8 @@ Form306::Form306(Program& program)
         stínítka a nestejnoměrné vychylovací pole.
         Proto se k cívkám přidávají pomocné obvody
         a magnety, které vytvářejí pomocnou složku
-        vychylovacího \at{101}[magnetického pole].)"});
-    glossaryLabel(*this, {.box = {149, 571, 134, 16}, .word = QStringLiteral("magnetického pole"),
+        vychylovacího [magnetického pole].)"});
+    glossaryLabel(*this, {.box = {141, 571, 120, 16}, .word = QStringLiteral("magnetického pole"),
                           .hint = QStringLiteral("> prostor, v němž působí magnetické síly")});
 
     disadvantages(*this, {.at = {504, 671}, .width = 501, .text = TextPictureSpec{.box = {511, 693, 487, 51}, .markup = uR"(

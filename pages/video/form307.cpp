@@ -33,8 +33,8 @@ Form307::Form307(Program& program)
     // The panel is a mask frame over the text and pictures, but under the
     // glossary labels, which must still take the mouse.
     tubePanel(*this, head);
-    rgbLabel(*this, {490, 151});
-    luminophorLabel(*this, {327, 200, 72, 16}, QStringLiteral("luminoforů"));
+    rgbLabel(*this, {497, 151});
+    luminophorLabel(*this, {327, 200, 66, 16}, QStringLiteral("luminoforů"));
 
     tradeNameSection(*this, {.at = {38, 470}, .boxes = {
         {.box = {38, 502, 321, 63}, .caption = QStringLiteral("Flatron"), .markup = uR"(

@@ -35,7 +35,7 @@ Form308::Form308(Program& program)
         barevného signálu [RGB], v jedné vodorovné řadě
         (obr. 1). Stínící maska je mřížka z úzkých svislých
         štěrbin přes celou výšku stínítka (obr. 2).)"});
-    rgbLabel(*this, {687, 161});
+    rgbLabel(*this, {692, 161});
 
     loadedImage(*this, {35, 139, 438, 108}, QStringLiteral("data\\video031.bmp"), true);
     tubePartsCaptions(*this, 256, 196, 370);
@@ -52,8 +52,8 @@ Form308::Form308(Program& program)
         Luminiscenční vrstva stínítka je tvořena, stejně jako
         u obrazovky typu \at{115}[In Line], svislými střídajícími se proužky
         [luminoforů] jednotlivých barev (obr. 3).)"});
-    activeLink(*this, {.box = {142, 411, 48, 16}, .word = QStringLiteral("In Line"), .target = 307});
-    luminophorLabel(*this, {26, 427, 72, 16}, QStringLiteral("luminoforů"));
+    activeLink(*this, {.box = {143, 411, 42, 16}, .word = QStringLiteral("In Line"), .target = 307});
+    luminophorLabel(*this, {27, 427, 66, 16}, QStringLiteral("luminoforů"));
 
     connector(*this, {21, 456, 372, 17});
     connector(*this, {544, 456, 105, 17});

@@ -26,9 +26,9 @@ Form314::Form314(Program& program)
         skupin prvků (např. trojic diod červené, zelené a modré barvy) ve vhodné
         kombinaci a intenzitě (tzv. barevný model \at{277}[RGB]) získá každá jednotka
         svou barvu a všechny jednotky dohromady vytvoří velký obraz.)"});
-    activeLink(*this, {.box = {208, 181, 133, 16}, .word = QStringLiteral("luminiscenční diody"), .target = 511});
-    activeLink(*this, {.box = {113, 197, 131, 16}, .word = QStringLiteral("vakuové obrazovky"), .target = 305});
-    glossaryLabel(*this, {.box = {297, 230, 36, 16}, .word = QStringLiteral("RGB"),
+    activeLink(*this, {.box = {206, 181, 128, 16}, .word = QStringLiteral("luminiscenční diody"), .target = 511});
+    activeLink(*this, {.box = {111, 197, 126, 16}, .word = QStringLiteral("vakuové obrazovky"), .target = 305});
+    glossaryLabel(*this, {.box = {298, 230, 29, 16}, .word = QStringLiteral("RGB"),
                           .hint = QStringLiteral("> Red - červená; > Green - zelená; > Blue - modrá;")});
 
     photoFrame(*this, {604, 96, 400, 264});

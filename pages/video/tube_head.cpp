@@ -29,7 +29,7 @@ void tubePartsCaptions(Page& page, int y, int maskX, int screenX)
 
 void rgbLabel(Page& page, QPoint at)
 {
-    glossaryLabel(page, {.box = {at, QSize(36, 16)}, .word = QStringLiteral("RGB"),
+    glossaryLabel(page, {.box = {at, QSize(31, 16)}, .word = QStringLiteral("RGB"),
                          .hint = QStringLiteral("> Red - červená; > Green - zelená; > Blue - modrá;")});
 }
 
