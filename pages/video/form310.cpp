@@ -32,7 +32,7 @@ Form310::Form310(Program& program)
         plynule měnit útlum procházejícího světla, a tím i jas obrazového bodu.)", clipped)});
     glossaryLabel(*this, {.box = {291, 129, 58, 16}, .word = QStringLiteral("elektrod"), .hint = glossary::electrode});
     activeLink(*this, {.box = {109, 146, 112, 16}, .word = QStringLiteral("kapalné krystaly"), .target = 501});
-    glossaryLabel(*this, {.box = {348, 146, 66, 16}, .word = QStringLiteral("polarizaci"), .hint = glossary::polarization});
+    glossaryLabel(*this, {.box = {349, 146, 62, 16}, .word = QStringLiteral("polarizaci"), .hint = glossary::polarization});
 
     loadedImage(*this, {302, 234, 341, 214}, QStringLiteral("data\\video036.bmp"), true);
 
@@ -47,7 +47,7 @@ Form310::Form310(Program& program)
         využít odraz světla od malého
         zrcátka umístěného pod
         displejem.)"});
-    activeLink(*this, {.box = {76, 347, 97, 16}, .word = QStringLiteral("LED diodami"), .target = 511});
+    activeLink(*this, {.box = {78, 347, 91, 16}, .word = QStringLiteral("LED diodami"), .target = 511});
 
     textPicture(*this, {.box = {27, 462, 633, 50}, .style = videoText(), .markup = uR"(
         \drop{B}arevný obraz vzniká průchodem světla barevnými filtry, které pro každý bod propouštějí tři

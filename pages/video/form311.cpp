@@ -31,7 +31,7 @@ Form311::Form311(Program& program)
         leží průhledné elektrody pro vodorovný směr, které jsou součástí průhledné skleněné
         dielektrické vrstvy na přední straně displeje.)"});
     glossaryLabel(*this, {.box = {291, 202, 36, 16}, .word = QStringLiteral("RGB"), .hint = glossary::rgb});
-    glossaryLabel(*this, {.box = {329, 202, 72, 16}, .word = QStringLiteral("luminoforů"), .hint = glossary::luminophore});
+    glossaryLabel(*this, {.box = {331, 202, 67, 16}, .word = QStringLiteral("luminoforů"), .hint = glossary::luminophore});
     glossaryLabel(*this, {.box = {263, 218, 73, 16}, .word = QStringLiteral("elektrodou"), .hint = glossary::electrode});
 
     loadedImage(*this, {333, 297, 310, 236}, QStringLiteral("data\\video042.bmp"));

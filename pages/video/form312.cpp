@@ -33,8 +33,8 @@ Form312::Form312(Program& program)
         se však liší intenzitou a zpracováním
         světla, které jimi prochází, i způsobem
         zobrazení, a proto i konstrukcí a užitím.)"});
-    activeLink(*this, {.box = {546, 181, 34, 16}, .word = QStringLiteral("LCD"), .target = 309});
-    activeLink(*this, {.box = {362, 197, 134, 16}, .word = QStringLiteral("tekutých krystalech"), .target = 501});
+    activeLink(*this, {.box = {549, 181, 29, 16}, .word = QStringLiteral("LCD"), .target = 309});
+    activeLink(*this, {.box = {366, 197, 128, 16}, .word = QStringLiteral("tekutých krystalech"), .target = 501});
     glossaryLabel(*this, {.box = {586, 197, 66, 16}, .word = QStringLiteral("polarizaci"), .hint = glossary::polarization});
 
     textPicture(*this, {.box = {29, 341, 303, 316}, .style = videoText(3), .markup = uR"(

@@ -42,9 +42,9 @@ Form313::Form313(Program& program)
         S projekční plochou tvoří zdroje jeden
         pevný celek.)"});
     glossaryLabel(*this, {.box = {642, 304, 36, 16}, .word = QStringLiteral("RGB"), .hint = glossary::rgb});
-    activeLink(*this, {.box = {396, 337, 164, 16}, .word = QStringLiteral("elektronkové obrazovky"), .target = 305});
-    activeLink(*this, {.box = {396, 353, 79, 16}, .word = QStringLiteral("LC moduly"), .target = 309});
-    activeLink(*this, {.box = {497, 353, 129, 16}, .word = QStringLiteral("kapalnými krystaly"), .target = 501});
+    activeLink(*this, {.box = {399, 337, 157, 16}, .word = QStringLiteral("elektronkové obrazovky"), .target = 305});
+    activeLink(*this, {.box = {399, 353, 72, 16}, .word = QStringLiteral("LC moduly"), .target = 309});
+    activeLink(*this, {.box = {500, 353, 122, 16}, .word = QStringLiteral("kapalnými krystaly"), .target = 501});
     activeLink(*this, {.box = {593, 369, 82, 16}, .word = QStringLiteral("projektorům"), .target = 312});
 
     mainPanelFrame(*this, {20, 445, 672, 303});

@@ -50,12 +50,12 @@ Form352::Form352(Program& program)
         tím vyšší potenciál. Paprsek pak vrstvu P bod po bodu znovu
         nabíjí na potenciál země. Proud, který přitom náboj bodu
         neutralizuje, je tomuto náboji úměrný a tvoří obrazový signál.)"});
-    glossaryLabel(*this, {.box = {653, 314, 64, 16}, .word = QStringLiteral("elektrody"), .hint = glossary::electrode});
-    glossaryLabel(*this, {.box = {945, 379, 36, 16}, .word = QStringLiteral("RGB"), .hint = glossary::rgb});
-    glossaryLabel(*this, {.box = {853, 428, 48, 16}, .word = QStringLiteral("katodě"), .hint = glossary::cathode});
-    activeLink(*this, {.box = {716, 477, 64, 16}, .word = QStringLiteral("fotodiodu"), .target = 513});
-    glossaryLabel(*this, {.box = {797, 493, 56, 16}, .word = QStringLiteral("elektron"), .hint = glossary::electron});
-    glossaryLabel(*this, {.box = {855, 493, 29, 16}, .word = QStringLiteral("díra"), .hint = glossary::hole});
+    glossaryLabel(*this, {.box = {653, 315, 64, 16}, .word = QStringLiteral("elektrody"), .hint = glossary::electrode});
+    glossaryLabel(*this, {.box = {947, 379, 32, 16}, .word = QStringLiteral("RGB"), .hint = glossary::rgb});
+    glossaryLabel(*this, {.box = {854, 428, 43, 16}, .word = QStringLiteral("katodě"), .hint = glossary::cathode});
+    activeLink(*this, {.box = {720, 477, 61, 16}, .word = QStringLiteral("fotodiodu"), .target = 513});
+    glossaryLabel(*this, {.box = {798, 493, 52, 16}, .word = QStringLiteral("elektron"), .hint = glossary::electron});
+    glossaryLabel(*this, {.box = {855, 493, 26, 16}, .word = QStringLiteral("díra"), .hint = glossary::hole});
 
     loadedImage(*this, {608, 88, 396, 181}, QStringLiteral("data\\video067.jpg"));
 

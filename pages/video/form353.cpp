@@ -41,7 +41,7 @@ Form353::Form353(Program& program)
         _kovovou elektrodu_. Přivedeme-li na ni kladné napětí, odpudí kladné nosiče
         náboje (díry) hlouběji do polovodiče. Pod elektrodou vznikne ochuzená oblast,
         v níž nejsou žádné volné nosiče náboje, tzv. _potenciálová jáma_ (obr. 1).)"});
-    glossaryLabel(*this, {.box = {484, 369, 66, 16}, .word = QStringLiteral("elektrod"), .hint = glossary::electrode});
+    glossaryLabel(*this, {.box = {487, 369, 59, 16}, .word = QStringLiteral("elektrod"), .hint = glossary::electrode});
 
     loadedImage(*this, {684, 91, 320, 240}, QStringLiteral("data\\video068.jpg"));
     loadedImage(*this, {680, 512, 287, 220}, QStringLiteral("data\\video070.bmp"));
@@ -56,7 +56,7 @@ Form353::Form353(Program& program)
         elektronů se v jámě nahromadí. Nashromážděný náboj je proto úměrný osvětlení buňky,
         která odpovídá jednomu obrazovému bodu.)"});
     glossaryLabel(*this, {.box = {44, 634, 64, 16}, .word = QStringLiteral("elektrony"), .hint = glossary::electron});
-    glossaryLabel(*this, {.box = {201, 634, 29, 16}, .word = QStringLiteral("díry"), .hint = glossary::hole});
+    glossaryLabel(*this, {.box = {203, 634, 25, 16}, .word = QStringLiteral("díry"), .hint = glossary::hole});
 
     pageTurnBand(*this, {.band = {769, 469, 255, 24}, .arrowsAt = {773, 467}, .arrows = 19,
                          .target = 354});

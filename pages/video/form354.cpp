@@ -90,7 +90,7 @@ Form354::Form354(Program& program)
         i zpracování probíhají ve všech buňkách
         současně.)", .textBox = QRect(690, 539, 310, 50), .style = videoText()},
                             }, .ruleTop = 361});
-    glossaryLabel(*this, {.box = {892, 493, 71, 16}, .word = QStringLiteral("interpolací"), .hint = glossary::interpolation});
+    glossaryLabel(*this, {.box = {894, 493, 67, 16}, .word = QStringLiteral("interpolací"), .hint = glossary::interpolation});
 
     advantages(*this, {.at = {683, 622}, .width = 322, .items = {QStringLiteral("- velmi malé rozměry a spotřeba"), QStringLiteral("- přesnost snímané scény")}, .boxHeight = 47});
     useBar(*this, {.at = {683, 685}, .width = 321, .items = {QStringLiteral("- v digitálních fotoaparátech a videokamerách"),
