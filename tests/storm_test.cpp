@@ -72,6 +72,8 @@ public:
         , tooltip_(tipOutput_)
     {
         platform_.storm = this;
+        platform_.onReleaseCapture = [this] { mouse_.releaseCapture(); };
+        platform_.onStackChanged = [this] { mouse_.stackChanged(); };
         program_.build();
         if (Form800* start = quizStartPage(program_))
             start->run().setGenerator(std::make_unique<SeededDraws>(seed));
@@ -141,8 +143,13 @@ private:
         const std::set<int> before = shownNumbers();
         switch (event) {
         case Event::Move:
-            mouse_.move(page, point);
-            tooltip_.pointerMoved(page.disabled ? nullptr : tooltipElement(page.elements(), point), point);
+            platform_.pointer = page.position + point;
+            if (const Element* tip = mouse_.move(page, point)) {
+                tooltip_.pointerMoved(tip, point);
+                tipPage_ = &page;
+            } else {
+                tooltip_.pointerMoved(nullptr, point);
+            }
             break;
         case Event::Press:
         case Event::DoubleClick:
@@ -256,6 +263,9 @@ private:
                     return fail(page->name() + QStringLiteral(" stays disabled without a modal dialog"));
         }
 
+        if (tooltip_.state() == TooltipMachine::State::Showing && tipPage_ && tipPage_->disabled)
+            return fail(tipPage_->name() + QStringLiteral(" shows a tooltip under a modal dialog"));
+
         checkQuiz(stack);
     }
 
@@ -329,6 +339,7 @@ private:
     std::vector<QuestionPage*> questions_;
     std::map<const QuestionPage*, bool> earned_;
     Page* lastFocused_ = nullptr;
+    const Page* tipPage_ = nullptr;  // where the tooltip's element is
     std::deque<QString> recent_;
     std::set<int> seen_;
     QString failure_;
