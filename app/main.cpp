@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     veloran::QtPlatform platform;
     // The data folder is found from the executable's place, so the program
     // works from any working directory and from a desktop menu.
-    veloran::Program program(platform, veloran::programTitle(QApplication::applicationFilePath()),
+    veloran::Program program(platform, veloran::programTitle(veloran::executableFile()),
                              veloran::resourceFolder());
     platform.attach(program);
     program.exec();

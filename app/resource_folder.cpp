@@ -21,8 +21,13 @@ QString resourceFolder()
 {
     // Known before the QApplication exists, unlike its applicationDirPath();
     // the link names the executable's real path, whatever started it.
-    static const QString folder = resourceFolderOf(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
+    static const QString folder = resourceFolderOf(executableFile());
     return folder;
+}
+
+QString executableFile()
+{
+    return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
 }
 
 } // namespace veloran

@@ -10,6 +10,10 @@ namespace veloran {
 // from any working directory and when the program is started through a symlink.
 QString resourceFolder();
 
+// The executable's real path, whatever link started it: the program's title
+// is made from its name.
+QString executableFile();
+
 // The same for a given executable file (its real path).
 QString resourceFolderOf(const QString& executableFile);
 

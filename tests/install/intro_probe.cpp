@@ -65,7 +65,7 @@ void checkIntroPage(QWidget* page)
     const QImage expected = QImage(referenceFile).convertToFormat(QImage::Format_RGB32);
     if (expected.isNull())
         fail(QStringLiteral("cannot read the reference picture '%1'").arg(referenceFile), 2);
-    const QString title = QGuiApplication::applicationDisplayName();
+    const QString title = window->title();
     say(QStringLiteral("first window painted: %1 x %2, titled \"%3\"").arg(seen.width()).arg(seen.height()).arg(title));
     const int differences = seen.size() == expected.size() ? differingPixels(seen, expected) : seen.width() * seen.height();
     if (differences != 0) {
