@@ -34,7 +34,7 @@ Form309::Form309(Program& program)
         a druhá propouští jen kmity kolmé k němu.
         Molekuly krystalů jsou mezi deskami stočeny
         postupně a tím \at{103}[polarizují] procházející světlo:
-        natočí rovinu jeho kmitů o 90 stupňů tak,
+        natočí rovinu jeho kmitu o 90 stupňů tak,
         jak to vyžaduje druhá mřížka. Světlo jí
         projde a displej je průhledný.)"});
     activeLink(*this, {.box = {29, 495, 134, 16}, .word = QStringLiteral("kapalných krystalů"), .target = 501});

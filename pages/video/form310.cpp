@@ -25,7 +25,7 @@ Form310::Form310(Program& program)
     clipped.size = {648, 359};
     image(*this, {.box = {27, 128, 646, 104}, .picture = typeset(uR"(
         \drop{V} okamžiku, kdy se na obě soustavy [elektrod] segmentů (bodů) displeje přivede napětí,
-        začnou \at{84}[kapalné krystaly] měnit úhel stáčení (\at{322}[polarizaci]) světla podle velikosti napětí.
+        začnou \at{84}[kapalné krystaly] měnit \span{77}[úhel stáčení|stáčení] (\at{323}\span{60}[polarizaci]\at{384}) světla podle velikosti napětí.
         Při určité hodnotě napětí se molekuly srovnají ve směru pole a stáčení zcela zmizí: světlo
         projde vrstvou krystalů beze změny, jeho kmity zůstanou kolmé k další polarizační mřížce
         (filtru) a ta je zadrží. Displej se v tomto místě stane neprůhledným. Změnou napětí lze tedy

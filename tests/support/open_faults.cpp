@@ -40,8 +40,6 @@ const OpenFaults openHighlightFaults{"highlight", {
     "Form108 Shape42 \"elektrodynamického mikrofonu\"",
     "Form109 Shape41 \"piezoelektrického měniče\"",
     "Form109 Shape42 \"elektrodami\"",
-    "Form309 Shape44 \"polarizují\"",
-    "Form310 Shape45 \"polarizaci\"",
     "Form502 Shape13 \"vodiče\"",
     "Form504 Shape15 \"vodičem\"",
     "Form506 Shape18 \"elektrodami\"",
