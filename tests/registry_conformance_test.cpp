@@ -131,13 +131,16 @@ TEST(RegistryConformance, BoundEventsByFamily)
         const char* where;
         const Where& on;
         int count;
-        // Where the program is known to bind a different number, that number;
-        // the difference is open work (see the note with each row).
+        // Where the total disagrees with what the pages' own tables add up to,
+        // the number the tables give (see the note with each row).
         int program = -1;
         int expected() const { return program >= 0 ? program : count; }
     } rows[] = {
-        // Seven show actions of the content pages' bodies are still missing
-        // against the figure; which pages lack them is not yet found.
+        // The pages' tables add up to 617: chrome 6 on a standard content page
+        // (5 on 002, 010, 021, 050 and 101), plus the body links of each page;
+        // by group 73 front and main-menu pages, 64 index, 78 audio overview and
+        // microphones, 41 loudspeakers, 64 media, 127 video overview and
+        // displays, 44 camera sensors, 126 quiz pages. The total says 624.
         {"show", "content pages", content, 624, 617},
         {"show", "intro page", intro, 2},
         {"show", "exit dialog", exitDialog, 1},
