@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/page_links.h"
 #include "support/program_fixture.h"
 #include "support/picture_load_check.h"
 #include "support/text_fit.h"
@@ -9,12 +10,7 @@
 namespace veloran {
 namespace {
 
-std::vector<int> onTop(std::initializer_list<int> numbers)
-{
-    std::vector<int> stack(numbers);
-    stack.push_back(0);
-    return stack;
-}
+using testing::onTop;
 
 // The usual way in: the overview, the sensor elements, the moving-coil
 // microphone, its link to the transducer, and back down step by step.
@@ -39,30 +35,14 @@ TEST(AudioPages, TypicalRoadThroughTheOverviewAndBack)
 // Every active link of the branch opens its target on a press of any button.
 TEST(AudioPages, ActiveLinksOpenOnAnyButtonPress)
 {
-    const struct {
-        int page;
-        QPoint at;
-        int target;
-    } links[] = {
+    const testing::ActiveLinkCase links[] = {
         {102, {300, 140}, 503}, {102, {120, 156}, 350}, {104, {120, 200}, 504}, {104, {240, 249}, 502},
         {105, {220, 192}, 506}, {105, {80, 306}, 520},  {106, {390, 167}, 506}, {106, {170, 183}, 105},
         {107, {160, 192}, 504}, {108, {470, 170}, 505}, {108, {340, 187}, 104}, {108, {45, 203}, 502},
         {109, {500, 199}, 507},
     };
-    const MouseButton buttons[] = {MouseButton::Left, MouseButton::Right, MouseButton::Middle};
     testing::ProgramFixture f;
-    int i = 0;
-    for (const auto& link : links) {
-        const MouseButton button = buttons[i++ % 3];
-        SCOPED_TRACE(QStringLiteral("page %1 link to %2").arg(link.page).arg(link.target).toStdString());
-        f.program.show(link.page);
-        EXPECT_EQ(cursorAt(f.program.page(link.page).elements(), link.at), Cursor::Hand);
-        EXPECT_FALSE(tooltipElement(f.program.page(link.page).elements(), link.at)->hasTooltip());
-        f.press(link.page, link.at, button);
-        EXPECT_EQ(f.stack(), onTop({link.target, link.page}));
-        f.program.close(f.program.page(link.target));
-        f.program.close(f.program.page(link.page));
-    }
+    testing::expectActiveLinksOpenOnAnyButton(f, links);
 }
 
 // Glossary labels explain in a tooltip and do nothing when clicked.
@@ -70,29 +50,13 @@ TEST(AudioPages, GlossaryLabelsShowTheirTooltipAndDoNothing)
 {
     const QString electrode = QStringLiteral("> část vodiče, kterou se el. proud odvádí, nebo přivádí na rozhraní dvou prostředí");
     const QString field = QStringLiteral("> prostor, v němž působí magnetické síly");
-    const struct {
-        int page;
-        QPoint at;
-        QString hint;
-    } labels[] = {
+    const testing::GlossaryLabelCase labels[] = {
         {104, {100, 330}, field},    {105, {220, 223}, electrode},
         {105, {110, 437}, QStringLiteral("> schopnost akumulovat elektrický náboj")},
         {106, {480, 183}, electrode}, {107, {400, 208}, field}, {109, {700, 264}, electrode},
     };
     testing::ProgramFixture f;
-    for (const auto& label : labels) {
-        SCOPED_TRACE(label.page);
-        f.program.show(label.page);
-        const auto& elements = f.program.page(label.page).elements();
-        const Element* tip = tooltipElement(elements, label.at);
-        ASSERT_NE(tip, nullptr);
-        EXPECT_EQ(tip->hint, label.hint);
-        EXPECT_EQ(cursorAt(elements, label.at), Cursor::Hand);
-        for (MouseButton button : {MouseButton::Left, MouseButton::Right})
-            f.click(label.page, label.at, button);
-        EXPECT_EQ(f.stack(), onTop({label.page}));
-        f.program.close(f.program.page(label.page));
-    }
+    testing::expectGlossaryLabelsOnlyExplain(f, labels);
 }
 
 // The content path: the entries before the current page open their pages,

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "support/picture_load_check.h"
+#include "support/page_links.h"
 #include "support/program_fixture.h"
 #include "support/text_fit.h"
 #include "ui/colors.h"
@@ -135,11 +136,7 @@ TEST(DiodeWindows, GlossaryLabelsShowTheirTooltipAndDoNothing)
     const QString electron = QStringLiteral("> nosič záporného elementárního náboje");
     const QString electrode =
         QStringLiteral("> část vodiče, kterou se el. proud odvádí, nebo přivádí na rozhraní dvou prostředí");
-    const struct {
-        int page;
-        QPoint at;
-        QString hint;
-    } labels[] = {
+    const testing::GlossaryLabelCase labels[] = {
         {510, {598, 316}, QStringLiteral("> prázdné místo s vlastnostmi kladného nosiče, na které může přejít elektron")},
         {510, {737, 333}, electron},
         {510, {318, 522}, electrode},
@@ -152,19 +149,7 @@ TEST(DiodeWindows, GlossaryLabelsShowTheirTooltipAndDoNothing)
     };
     testing::ProgramFixture f;
     f.program.show(101);
-    for (const auto& label : labels) {
-        SCOPED_TRACE(label.hint.toStdString());
-        f.program.show(label.page);
-        const auto& elements = f.program.page(label.page).elements();
-        const Element* tip = tooltipElement(elements, label.at);
-        ASSERT_NE(tip, nullptr);
-        EXPECT_EQ(tip->hint, label.hint);
-        EXPECT_EQ(cursorAt(elements, label.at), Cursor::Hand);
-        for (MouseButton button : {MouseButton::Left, MouseButton::Right})
-            f.click(label.page, label.at, button);
-        EXPECT_EQ(f.stack(), (Stack{label.page, 101, 0}));
-        f.program.close(f.program.page(label.page));
-    }
+    testing::expectGlossaryLabelsOnlyExplain(f, labels);
 }
 
 // The yellow grounds over the circuit symbols only mark them.
@@ -248,8 +233,9 @@ TEST(DiodeWindows, PicturesLoadInOrderIntoTheirPlaces)
         const Page& page = f.program.page(expected.page);
         testing::expectPictureLoads(page, expected.loads);
         for (const PictureLoad& load : page.loads())
-            if (const Image* image = page.imageNamed(load.image))
+            if (const Image* image = page.imageNamed(load.image)) {
                 EXPECT_FALSE(image->autoSize) << load.path.toStdString();
+            }
     }
 }
 

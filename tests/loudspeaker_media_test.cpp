@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "support/picture_load_check.h"
+#include "support/page_links.h"
 #include "support/program_fixture.h"
 #include "support/text_fit.h"
 #include "ui/element.h"
@@ -12,12 +13,7 @@
 namespace veloran {
 namespace {
 
-std::vector<int> onTop(std::initializer_list<int> numbers)
-{
-    std::vector<int> stack(numbers);
-    stack.push_back(0);
-    return stack;
-}
+using testing::onTop;
 
 const Label* labelWithCaption(const Page& page, const QString& caption)
 {
@@ -81,11 +77,7 @@ TEST(LoudspeakerMedia, NothingLeadsToTheElectrostaticLoudspeakerPage)
 // and concept windows.
 TEST(LoudspeakerMedia, ActiveLinksOpenTheirTargetsOnAnyButton)
 {
-    const struct {
-        int page;
-        QPoint at;
-        int target;
-    } links[] = {
+    const testing::ActiveLinkCase links[] = {
         {150, {300, 140}, 503}, {150, {120, 156}, 302}, {151, {380, 235}, 504}, {151, {140, 393}, 502},
         {152, {270, 245}, 502}, {152, {350, 277}, 151}, {152, {120, 294}, 151}, {153, {470, 245}, 507},
         {201, {880, 344}, 102}, {201, {550, 393}, 503}, {201, {460, 442}, 502}, {202, {315, 297}, 502},
@@ -93,17 +85,7 @@ TEST(LoudspeakerMedia, ActiveLinksOpenTheirTargetsOnAnyButton)
         {205, {280, 179}, 512}, {206, {195, 218}, 205}, {206, {430, 218}, 512},
     };
     testing::ProgramFixture f;
-    for (const auto& link : links) {
-        for (MouseButton button : buttons) {
-            SCOPED_TRACE(QStringLiteral("page %1 link to %2 button %3").arg(link.page).arg(link.target).arg(int(button)).toStdString());
-            f.program.show(link.page);
-            EXPECT_EQ(cursorAt(f.program.page(link.page).elements(), link.at), Cursor::Hand);
-            f.press(link.page, link.at, button);
-            EXPECT_EQ(f.stack(), onTop({link.target, link.page}));
-            f.program.close(f.program.page(link.target));
-            f.program.close(f.program.page(link.page));
-        }
-    }
+    testing::expectActiveLinksOpenOnAnyButton(f, links);
 }
 
 // The same words lead to different pages on different pages: the displays
@@ -126,27 +108,12 @@ TEST(LoudspeakerMedia, GlossaryLabelsShowTheirTooltipAndDoNothing)
     const QString field = QStringLiteral("> prostor, v němž působí magnetické síly");
     const QString laser = QStringLiteral("> zdroj úzkého svazku monochromatického světla");
     const QString dye = QStringLiteral("> organické barvivo citlivé na laserové záření");
-    const struct {
-        int page;
-        QPoint at;
-        QString hint;
-    } labels[] = {
+    const testing::GlossaryLabelCase labels[] = {
         {151, {500, 654}, field}, {202, {620, 466}, field}, {203, {820, 267}, laser}, {203, {930, 336}, dye},
         {204, {330, 470}, laser}, {205, {240, 196}, dye},   {205, {830, 523}, laser},
     };
     testing::ProgramFixture f;
-    for (const auto& label : labels) {
-        SCOPED_TRACE(label.page);
-        f.program.show(label.page);
-        const auto& elements = f.program.page(label.page).elements();
-        const Element* tip = tooltipElement(elements, label.at);
-        ASSERT_NE(tip, nullptr);
-        EXPECT_EQ(tip->hint, label.hint);
-        for (MouseButton button : buttons)
-            f.click(label.page, label.at, button);
-        EXPECT_EQ(f.stack(), onTop({label.page}));
-        f.program.close(f.program.page(label.page));
-    }
+    testing::expectGlossaryLabelsOnlyExplain(f, labels);
 }
 
 // Content paths: every entry above the page opens its page, the page's own

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/page_links.h"
 #include "support/program_fixture.h"
 #include "support/picture_load_check.h"
 #include "support/text_fit.h"
@@ -134,11 +135,7 @@ TEST(Physics, GlossaryLabelsShowTheirTooltipAndDoNothing)
 {
     const QString field = QStringLiteral("> prostor, v němž působí magnetické síly");
     const QString conductor = QStringLiteral("> látka, umožňující díky nosičům volného náboje vedení el. proudu (např. kovy)");
-    const struct {
-        int page;
-        QPoint at;
-        QString hint;
-    } labels[] = {
+    const testing::GlossaryLabelCase labels[] = {
         {501, {370, 105}, QStringLiteral("> látka, s pravidělně uspořádanými molekulami")},
         {501, {160, 122}, QStringLiteral("> látka, s pohyblivými molekulami")},
         {501, {270, 497}, QStringLiteral("> ovlivňování povahy světla ve smyslu jeho změny orientace kmitání")},
@@ -153,19 +150,7 @@ TEST(Physics, GlossaryLabelsShowTheirTooltipAndDoNothing)
     };
     testing::ProgramFixture f;
     f.program.show(101);
-    for (const auto& label : labels) {
-        SCOPED_TRACE(label.hint.toStdString());
-        f.program.show(label.page);
-        const auto& elements = f.program.page(label.page).elements();
-        const Element* tip = tooltipElement(elements, label.at);
-        ASSERT_NE(tip, nullptr);
-        EXPECT_EQ(tip->hint, label.hint);
-        EXPECT_EQ(cursorAt(elements, label.at), Cursor::Hand);
-        for (MouseButton button : {MouseButton::Left, MouseButton::Right})
-            f.click(label.page, label.at, button);
-        EXPECT_EQ(f.stack(), (Stack{label.page, 101, 0}));
-        f.program.close(f.program.page(label.page));
-    }
+    testing::expectGlossaryLabelsOnlyExplain(f, labels);
 }
 
 // The yellow ground over the coil's symbol only marks it.

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "support/picture_load_check.h"
+#include "support/page_links.h"
 #include "support/program_fixture.h"
 #include "support/text_fit.h"
 #include "ui/hit_test.h"
@@ -14,12 +15,7 @@ namespace {
 
 const int cameraAndLcdPages[] = {309, 310, 311, 312, 313, 350, 351, 352, 353, 354};
 
-std::vector<int> onTop(std::initializer_list<int> numbers)
-{
-    std::vector<int> stack(numbers);
-    stack.push_back(0);
-    return stack;
-}
+using testing::onTop;
 
 const QPoint backButton{940, 45};
 
@@ -93,29 +89,13 @@ TEST(VideoCameraLcd, ContentPathEntriesOpenTheirPagesButTheCurrentOne)
 // Every active link opens its target on a press of any button.
 TEST(VideoCameraLcd, ActiveLinksOpenOnAnyButtonPress)
 {
-    const struct {
-        int page;
-        QPoint at;
-        int target;
-    } links[] = {
+    const testing::ActiveLinkCase links[] = {
         {350, {130, 157}, 102}, {351, {630, 481}, 502}, {352, {745, 485}, 513}, {309, {90, 503}, 501},
         {310, {160, 154}, 501}, {310, {120, 355}, 511}, {312, {430, 205}, 501}, {312, {562, 189}, 309},
         {313, {470, 345}, 305}, {313, {430, 361}, 309}, {313, {560, 361}, 501}, {313, {630, 377}, 312},
     };
-    const MouseButton buttons[] = {MouseButton::Left, MouseButton::Right, MouseButton::Middle};
     testing::ProgramFixture f;
-    int i = 0;
-    for (const auto& link : links) {
-        SCOPED_TRACE(QStringLiteral("page %1 link to %2").arg(link.page).arg(link.target).toStdString());
-        f.program.show(link.page);
-        const auto& elements = f.program.page(link.page).elements();
-        EXPECT_EQ(cursorAt(elements, link.at), Cursor::Hand);
-        EXPECT_FALSE(tooltipElement(elements, link.at)->hasTooltip());
-        f.press(link.page, link.at, buttons[i++ % 3]);
-        EXPECT_EQ(f.stack(), onTop({link.target, link.page}));
-        f.program.close(f.program.page(link.target));
-        f.program.close(f.program.page(link.page));
-    }
+    testing::expectActiveLinksOpenOnAnyButton(f, links);
 }
 
 // The CCD pages and the plasma page carry marks that only explain: no press
@@ -124,11 +104,7 @@ TEST(VideoCameraLcd, MarksWithoutLinksOnlyShowTooltips)
 {
     const QString electrode = QStringLiteral("> část vodiče, kterou se el. proud odvádí, nebo přivádí na rozhraní dvou prostředí");
     const QString rgb = QStringLiteral("> Red - červená; > Green - zelená; > Blue - modrá;");
-    const struct {
-        int page;
-        QPoint at;
-        QString hint;
-    } marks[] = {
+    const testing::GlossaryLabelCase marks[] = {
         {353, {515, 377}, electrode},
         {353, {75, 642}, QStringLiteral("> nosič záporného elementárního náboje")},
         {353, {215, 642}, QStringLiteral("> prázdné místo s vlastnostmi kladného nosiče, na které může přejít elektron")},
@@ -143,18 +119,7 @@ TEST(VideoCameraLcd, MarksWithoutLinksOnlyShowTooltips)
         for (const auto& element : f.program.page(number).elements())
             EXPECT_TRUE(element->kind() != Element::Kind::Shape || element->onMouseDown.isEmpty())
                 << number << " " << element->name.toStdString();
-    for (const auto& mark : marks) {
-        SCOPED_TRACE(QStringLiteral("page %1 at %2,%3").arg(mark.page).arg(mark.at.x()).arg(mark.at.y()).toStdString());
-        f.program.show(mark.page);
-        const auto& elements = f.program.page(mark.page).elements();
-        const Element* tip = tooltipElement(elements, mark.at);
-        ASSERT_NE(tip, nullptr);
-        EXPECT_EQ(tip->hint, mark.hint);
-        for (MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle})
-            f.click(mark.page, mark.at, button);
-        EXPECT_EQ(f.stack(), onTop({mark.page}));
-        f.program.close(f.program.page(mark.page));
-    }
+    testing::expectGlossaryLabelsOnlyExplain(f, marks);
 }
 
 TEST(VideoCameraLcd, TopicButtonsOfTheSensorsOverviewOpenTheirPages)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/picture_load_check.h"
+#include "support/page_links.h"
 #include "support/program_fixture.h"
 #include "support/text_fit.h"
 #include "ui/hit_test.h"
@@ -8,12 +9,7 @@
 namespace veloran {
 namespace {
 
-std::vector<int> onTop(std::initializer_list<int> numbers)
-{
-    std::vector<int> stack(numbers);
-    stack.push_back(0);
-    return stack;
-}
+using testing::onTop;
 
 const QPoint backButton{940, 45};
 
@@ -146,29 +142,13 @@ TEST(VideoDisplayPages, TopicButtonsOpenTheirTopics)
 // same window.
 TEST(VideoDisplayPages, ActiveLinksOpenOnAnyButtonPress)
 {
-    const struct {
-        int page;
-        QPoint at;
-        int target;
-    } links[] = {
+    const testing::ActiveLinkCase links[] = {
         {302, {240, 156}, 150}, {303, {420, 629}, 501}, {303, {970, 361}, 511}, {303, {740, 377}, 511},
         {304, {100, 335}, 511}, {304, {150, 462}, 501}, {304, {460, 464}, 303}, {314, {270, 189}, 511},
         {314, {180, 205}, 305}, {305, {580, 519}, 502}, {308, {165, 419}, 307},
     };
-    const MouseButton buttons[] = {MouseButton::Left, MouseButton::Right, MouseButton::Middle};
     testing::ProgramFixture f;
-    int i = 0;
-    for (const auto& link : links) {
-        SCOPED_TRACE(QStringLiteral("page %1 link to %2").arg(link.page).arg(link.target).toStdString());
-        f.program.show(link.page);
-        const auto& elements = f.program.page(link.page).elements();
-        EXPECT_EQ(cursorAt(elements, link.at), Cursor::Hand);
-        EXPECT_FALSE(tooltipElement(elements, link.at)->hasTooltip());
-        f.press(link.page, link.at, buttons[i++ % 3]);
-        EXPECT_EQ(f.stack(), onTop({link.target, link.page}));
-        f.program.close(f.program.page(link.target));
-        f.program.close(f.program.page(link.page));
-    }
+    testing::expectActiveLinksOpenOnAnyButton(f, links);
 }
 
 TEST(VideoDisplayPages, GlossaryLabelsShowTheirTooltipAndDoNothing)
@@ -177,11 +157,7 @@ TEST(VideoDisplayPages, GlossaryLabelsShowTheirTooltipAndDoNothing)
     const QString polarise = QStringLiteral("> ovlivňování povahy světla ve smyslu jeho změny orientace kmitání");
     const QString rgb = QStringLiteral("> Red - červená; > Green - zelená; > Blue - modrá;");
     const QString luminophor = QStringLiteral("> látka, vyzařující po dopadu elektronu světlo");
-    const struct {
-        int page;
-        QPoint at;
-        QString hint;
-    } labels[] = {
+    const testing::GlossaryLabelCase labels[] = {
         {303, {450, 646}, electrode}, {303, {750, 522}, polarise}, {304, {210, 494}, polarise},
         {304, {790, 481}, electrode}, {314, {315, 238}, rgb},      {305, {486, 205}, electrode},
         {305, {530, 238}, luminophor}, {305, {280, 438}, QStringLiteral("> záporný (-) pól zdroje")},
@@ -191,17 +167,7 @@ TEST(VideoDisplayPages, GlossaryLabelsShowTheirTooltipAndDoNothing)
         {308, {62, 435}, luminophor},
     };
     testing::ProgramFixture f;
-    for (const auto& label : labels) {
-        SCOPED_TRACE(QStringLiteral("page %1 at %2,%3").arg(label.page).arg(label.at.x()).arg(label.at.y()).toStdString());
-        f.program.show(label.page);
-        const Element* tip = tooltipElement(f.program.page(label.page).elements(), label.at);
-        ASSERT_NE(tip, nullptr);
-        EXPECT_EQ(tip->hint, label.hint);
-        for (MouseButton button : {MouseButton::Left, MouseButton::Right})
-            f.click(label.page, label.at, button);
-        EXPECT_EQ(f.stack(), onTop({label.page}));
-        f.program.close(f.program.page(label.page));
-    }
+    testing::expectGlossaryLabelsOnlyExplain(f, labels);
 }
 
 TEST(VideoDisplayPages, PicturesLoadInTheirOrder)
