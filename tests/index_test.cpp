@@ -61,7 +61,7 @@ TEST(IndexTable, CountsTargetsAndSynonymsHoldAgainstTheRegistry)
             letters += row.caption;
         if (row.kind == Glossary) {
             ++glossary;
-            EXPECT_TRUE(row.hint.startsWith(u"> "));
+            EXPECT_TRUE(explanation(row.term).startsWith(u"> "));
         }
         if (row.isEntry()) {
             ++entries;
@@ -171,7 +171,7 @@ TEST(IndexPage, GlossaryLabelsHeadingsTitleAndLegendDoNothing)
     std::vector<Point> points = {{{100, 120}, {}}, {{500, 75}, {}}, {{30, 75}, {}}, {{30, 740}, {}}, {{900, 700}, {}}};
     for (const IndexRow& row : indexRows())
         if (row.kind == Glossary)
-            points.push_back({pointOf(row), row.hint.toString()});
+            points.push_back({pointOf(row), explanation(row.term)});
 
     testing::ProgramFixture f;
     f.program.show(50);

@@ -2,6 +2,7 @@
 
 #include "pages/audio/audio_path.h"
 #include "pages/body/body.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -29,7 +30,7 @@ Form104::Form104(Program& program)
     activeLink(*this, {.box = {34, 192, 184, 16}, .word = QStringLiteral("elektrodynamického měniče"), .target = 504});
     activeLink(*this, {.box = {218, 241, 47, 16}, .word = QStringLiteral("cívkou"), .target = 502});
     glossaryLabel(*this, {.box = {48, 322, 121, 16}, .word = QStringLiteral("magnetickém poli"),
-                          .hint = QStringLiteral("> prostor, v němž působí magnetické síly")});
+                          .hint = explanation(Term::MagneticField)});
 
     loadedImage(*this, {20, 381, 250, 367}, QStringLiteral("data\\audio011.jpg"));
     loadedImage(*this, {288, 166, 362, 281}, QStringLiteral("data\\audio012.bmp"));

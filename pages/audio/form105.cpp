@@ -2,6 +2,7 @@
 
 #include "pages/audio/audio_path.h"
 #include "pages/body/body.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -44,10 +45,10 @@ Form105::Form105(Program& program)
         odpovídající zvukovému signálu.)"});
     activeLink(*this, {.box = {139, 184, 175, 16}, .word = QStringLiteral("elektrostatického měniče"), .target = 506});
     glossaryLabel(*this, {.box = {201, 215, 56, 16}, .word = QStringLiteral("elektrod"),
-                          .hint = QStringLiteral("> část vodiče, kterou se el. proud odvádí, nebo přivádí na rozhraní dvou prostředí")});
+                          .hint = explanation(Term::Electrode)});
     activeLink(*this, {.box = {41, 298, 93, 16}, .word = QStringLiteral("kondenzátoru"), .target = 520});
     glossaryLabel(*this, {.box = {86, 429, 60, 16}, .word = QStringLiteral("kapacitu"),
-                          .hint = QStringLiteral("> schopnost akumulovat elektrický náboj")});
+                          .hint = explanation(Term::Capacitance)});
 
     figureCaption(*this, {777, 473}, QStringLiteral("Obr. Elektrostatický mikrofon"));
     advantages(*this, {.at = {733, 544}, .width = 272,

@@ -2,6 +2,7 @@
 
 #include "pages/audio/audio_path.h"
 #include "pages/body/body.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -22,7 +23,7 @@ Form106::Form106(Program& program)
     activeLink(*this, {.box = {311, 159, 168, 16}, .word = QStringLiteral("elektrostatického měniče"), .target = 506});
     activeLink(*this, {.box = {80, 175, 185, 16}, .word = QStringLiteral("elektrostatického mikrofonu"), .target = 105});
     glossaryLabel(*this, {.box = {456, 175, 56, 16}, .word = QStringLiteral("elektrod"),
-                          .hint = QStringLiteral("> část vodiče, kterou se el. proud odvádí, nebo přivádí na rozhraní dvou prostředí")});
+                          .hint = explanation(Term::Electrode)});
 
     // The small photo overlaps the drawing and the tall photo, so it is drawn
     // over both; the pictures still load in their own order.

@@ -2,6 +2,7 @@
 
 #include "pages/audio/audio_path.h"
 #include "pages/body/body.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -24,7 +25,7 @@ Form107::Form107(Program& program)
         indukuje se v něm *napětí*.)"});
     activeLink(*this, {.box = {65, 184, 191, 16}, .word = QStringLiteral("elektrodynamického měniče"), .target = 504});
     glossaryLabel(*this, {.box = {348, 200, 118, 16}, .word = QStringLiteral("magnetickém poli"),
-                          .hint = QStringLiteral("> prostor, v němž působí magnetické síly")});
+                          .hint = explanation(Term::MagneticField)});
 
     loadedImage(*this, {488, 176, 284, 351}, QStringLiteral("data\\audio033.bmp"));
     loadedImage(*this, {29, 360, 440, 376}, QStringLiteral("data\\audio032.jpg"));

@@ -2,6 +2,7 @@
 
 #include "pages/audio/audio_path.h"
 #include "pages/body/body.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -24,7 +25,7 @@ Form109::Form109(Program& program)
         elektrické *napětí*, jež se pak snímá kovovými \at{298}\span{77}[elektrodami].)"});
     activeLink(*this, {.box = {404, 191, 196, 16}, .word = QStringLiteral("piezoelektrického měniče"), .target = 507});
     glossaryLabel(*this, {.box = {671, 256, 79, 16}, .word = QStringLiteral("elektrodami"),
-                          .hint = QStringLiteral("> část vodiče, kterou se el. proud odvádí, nebo přivádí na rozhraní dvou prostředí")});
+                          .hint = explanation(Term::Electrode)});
 
     photoFrame(*this, {354, 315, 431, 363});
     loadedImage(*this, {371, 338, 400, 320}, QStringLiteral("data\\audio039.jpg"));

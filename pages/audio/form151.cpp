@@ -2,6 +2,7 @@
 
 #include "pages/audio/audio_path.h"
 #include "pages/body/body.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -50,7 +51,7 @@ Form151::Form151(Program& program)
         To se se stálým polem magnetu střídavě přitahuje a odpuzuje.)"});
     activeLink(*this, {.box = {126, 386, 34, 16}, .word = QStringLiteral("cívky"), .target = 502});
     glossaryLabel(*this, {.box = {455, 645, 106, 16}, .word = QStringLiteral("magnetické pole"),
-                          .hint = QStringLiteral("> prostor, v němž působí magnetické síly")});
+                          .hint = explanation(Term::MagneticField)});
 
     loadedImage(*this, {27, 130, 246, 173}, QStringLiteral("data\\audio027.jpg"));
     maskFrame(*this, {20, 120, 260, 193});

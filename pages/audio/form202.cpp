@@ -2,6 +2,7 @@
 
 #include "pages/audio/audio_path.h"
 #include "pages/body/body.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -72,7 +73,7 @@ Form202::Form202(Program& program)
         zmagnetovaných míst, která odpovídá
         zaznamenanému zvuku.)"});
     glossaryLabel(*this, {.box = {576, 458, 106, 16}, .word = QStringLiteral("magnetická pole"),
-                          .hint = QStringLiteral("> prostor, v němž působí magnetické síly")});
+                          .hint = explanation(Term::MagneticField)});
     textPicture(*this, {.box = {404, 592, 284, 136}, .markup = uR"(
         \drop{S}nímání probíhá opačně. Zmagnetovaný
         pásek se pohybuje kolem štěrbiny

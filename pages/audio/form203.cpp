@@ -2,6 +2,7 @@
 
 #include "pages/audio/audio_path.h"
 #include "pages/body/body.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -58,7 +59,7 @@ Form203::Form203(Program& program)
         do tenké _záznamové vrstvy_ jako body, takzvané _pity_, podél spirálové drážky od středu disku k jeho okraji.)"});
     activeLink(*this, {.box = {654, 243, 64, 16}, .word = QStringLiteral("mikrofonu"), .target = 102});
     glossaryLabel(*this, {.box = {716, 259, 217, 16}, .word = QStringLiteral("paprsku vysokovýkonného laseru"),
-                          .hint = QStringLiteral("> zdroj úzkého svazku monochromatického světla")});
+                          .hint = explanation(Term::LaserBeam)});
 
     loadedImage(*this, {35, 329, 360, 389}, QStringLiteral("data\\audio074.bmp"));
     figureCaption(*this, {370, 668}, QStringLiteral("Obr."));
@@ -73,7 +74,7 @@ Form203::Form203(Program& program)
         _odrazová vrstva_ a ochranný lak, vznikají lisované disky CD-ROM.)"});
     activeLink(*this, {.box = {796, 312, 127, 16}, .word = QStringLiteral("gramofonové desky"), .target = 201});
     glossaryLabel(*this, {.box = {885, 328, 103, 16}, .word = QStringLiteral("fotocitlivá vrstva"),
-                          .hint = QStringLiteral("> organické barvivo citlivé na laserové záření")});
+                          .hint = explanation(Term::Dye)});
 
     textPicture(*this, {.box = {413, 426, 583, 201}, .markup = uR"(
         \drop{S}nímání je bezdotykové a optické, založené na odrazu světla. Optická snímací

@@ -2,6 +2,7 @@
 
 #include "pages/audio/audio_path.h"
 #include "pages/body/body.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -33,7 +34,7 @@ Form204::Form204(Program& program)
         kde není pit, je odraz největší, v místě pitu se paprsek rozptýlí. _Ochranná vrstva_ a _čirá polykarbonátová vrstva_ chrání
         odrazovou záznamovou vrstvu; na ochranné vrstvě bývá obvykle natištěn popisek disku.)"});
     glossaryLabel(*this, {.box = {268, 462, 126, 16}, .word = QStringLiteral("laserového paprsku"),
-                          .hint = QStringLiteral("> zdroj úzkého svazku monochromatického světla")});
+                          .hint = explanation(Term::LaserBeam)});
 
     loadedImage(*this, {704, 542, 300, 206}, QStringLiteral("data\\audio081.jpg"));
     loadedImage(*this, {20, 542, 300, 206}, QStringLiteral("data\\audio082.jpg"));

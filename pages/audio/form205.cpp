@@ -2,6 +2,7 @@
 
 #include "pages/audio/audio_path.h"
 #include "pages/body/body.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -23,7 +24,7 @@ Form205::Form205(Program& program)
         až po černou, jejíž odrazivost je nižší.)"});
     activeLink(*this, {.box = {251, 171, 57, 16}, .word = QStringLiteral("laserem"), .target = 512});
     glossaryLabel(*this, {.box = {168, 188, 153, 16}, .word = QStringLiteral("fotosenzitivního barviva"),
-                          .hint = QStringLiteral("> organické barvivo citlivé na laserové záření")});
+                          .hint = explanation(Term::Dye)});
 
     loadedImage(*this, {604, 125, 400, 256}, QStringLiteral("data\\audio078.jpg"));
     maskFrame(*this, {604, 125, 400, 256});
@@ -41,7 +42,7 @@ Form205::Form205(Program& program)
         \drop{O}chranná vrstva a čirá _polykarbonátová vrstva_ chrání vrstvy nad nimi;
         na ochranné vrstvě bývá natištěn popisek disku.)"});
     glossaryLabel(*this, {.box = {777, 515, 126, 16}, .word = QStringLiteral("laserového paprsku"),
-                          .hint = QStringLiteral("> zdroj úzkého svazku monochromatického světla")});
+                          .hint = explanation(Term::LaserBeam)});
 
     advantages(*this, {.at = {443, 607}, .width = 289,
                        .items = {QStringLiteral("- možnost zápisu"), QStringLiteral("- dlouhodobá stabilita záznamu"),

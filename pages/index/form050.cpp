@@ -38,7 +38,7 @@ void addRow(Page& page, const IndexRow& row)
         return;
     case IndexRowKind::Glossary:
         rowLabel(page, {.at = at, .caption = caption, .font = arial(-13), .background = colors::glossary,
-                        .hint = row.hint.toString(), .cursor = Cursor::Hand}, 16);
+                        .hint = explanation(row.term), .cursor = Cursor::Hand}, 16);
         return;
     case IndexRowKind::Topic:
     case IndexRowKind::SubTopic:

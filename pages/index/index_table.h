@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "pages/body/glossary.h"
+
 namespace veloran {
 
 enum class IndexRowKind {
@@ -16,22 +18,22 @@ enum class IndexRowKind {
 
 // One row of the index page, as a reader of the page sees it: its column, its
 // top, its kind, its caption (as written: "&&" shows one "&"), and the page an
-// entry shows or the explanation a glossary label gives.
+// entry shows or the term a glossary label explains.
 struct IndexRow {
     int column = 1;
     int top = 0;
     IndexRowKind kind = IndexRowKind::Heading;
     QStringView caption;
     int target = 0;
-    QStringView hint;
+    Term term{};
     int left = 0;  // 0: the column's edge plus the kind's indent
 
     constexpr IndexRow(int columnNumber, int rowTop, IndexRowKind rowKind, QStringView text, int page = 0)
         : column(columnNumber), top(rowTop), kind(rowKind), caption(text), target(page)
     {
     }
-    constexpr IndexRow(int columnNumber, int rowTop, IndexRowKind rowKind, QStringView text, QStringView explanation)
-        : column(columnNumber), top(rowTop), kind(rowKind), caption(text), hint(explanation)
+    constexpr IndexRow(int columnNumber, int rowTop, IndexRowKind rowKind, QStringView text, Term explained)
+        : column(columnNumber), top(rowTop), kind(rowKind), caption(text), term(explained)
     {
     }
 

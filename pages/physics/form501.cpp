@@ -2,6 +2,7 @@
 
 #include "pages/body/body.h"
 #include "pages/body/concept_window.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -20,9 +21,9 @@ Form501::Form501(Program& program)
         rozmezí teplot, a to hlavně u složitých organických látek s velkými tyčinkovitými
         molekulami, které mohou zaujímat různá uspořádání.)"});
     glossaryLabel(*this, {.box = {324, 97, 100, 16}, .word = QStringLiteral("pevných látek"),
-                          .hint = QStringLiteral("> látka, s pravidělně uspořádanými molekulami")});
+                          .hint = explanation(Term::Solid)});
     glossaryLabel(*this, {.box = {135, 114, 58, 16}, .word = QStringLiteral("kapaliny"),
-                          .hint = QStringLiteral("> látka, s pohyblivými molekulami")});
+                          .hint = explanation(Term::Liquid)});
 
     loadedImage(*this, {621, 40, 233, 167}, QStringLiteral("data\\fyzika001.jpg"));
 
@@ -52,7 +53,7 @@ Form501::Form501(Program& program)
         v závislosti na natočení molekul \at{206}\span{75}[polarizovat]
         (obr. 4).)"});
     glossaryLabel(*this, {.box = {236, 489, 77, 16}, .word = QStringLiteral("polarizovat"),
-                          .hint = QStringLiteral("> ovlivňování povahy světla ve smyslu jeho změny orientace kmitání")});
+                          .hint = explanation(Term::Polarization)});
 
     loadedImage(*this, {349, 383, 233, 216}, QStringLiteral("data\\fyzika004.bmp"));
     figureCaption(*this, {306, 567}, QStringLiteral("Obr. 3"));

@@ -2,6 +2,7 @@
 
 #include "pages/body/body.h"
 #include "pages/body/concept_window.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -19,9 +20,9 @@ Form502::Form502(Program& program)
         Závity jsou samonosné, nebo jsou navinuty na kostře z \at{349}\span{53}[izolantu], do níž lze
         vložit feromagnetické jádro; tak lze dosáhnout indukčnosti desítek až stovek mH.)"});
     glossaryLabel(*this, {.box = {456, 81, 47, 16}, .word = QStringLiteral("vodiče"),
-                          .hint = QStringLiteral("> látka, umožňující díky nosičům volného náboje vedení el. proudu (např. kovy)")});
+                          .hint = explanation(Term::Conductor)});
     glossaryLabel(*this, {.box = {388, 113, 55, 16}, .word = QStringLiteral("izolantu"),
-                          .hint = QStringLiteral("> látka s vysokým měrným odporem, která nevede el. proud (např. guma, sklo, umělá hmota)")});
+                          .hint = explanation(Term::Insulator)});
 
     loadedImage(*this, {20, 168, 271, 183}, QStringLiteral("data\\fyzika015.bmp"));
     loadedImage(*this, {654, 48, 200, 197}, QStringLiteral("data\\fyzika016.jpg"));
@@ -41,7 +42,7 @@ Form502::Form502(Program& program)
         který prochází jejími vývody: _L_ = \frac{Φ}{_I_})",
                         .textBox = QRect(321, 294, 526, 94)});
     glossaryLabel(*this, {.box = {661, 295, 73, 16}, .word = QStringLiteral("indukčnost"),
-                          .hint = QStringLiteral("> charakteristika vodiče (cívky) z hlediska vlastní indukce")});
+                          .hint = explanation(Term::Inductance)});
 
     line(*this, {853, 254, 1, 140}, colors::black);
 

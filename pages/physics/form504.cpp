@@ -3,6 +3,7 @@
 #include "pages/body/body.h"
 #include "pages/body/concept_window.h"
 #include "pages/physics/transducer_head.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -17,9 +18,9 @@ Form504::Form504(Program& program)
         \at{31}\span{126}[magnetického pole] permanentního magnetu a magnetického pole
         proudu, který teče \at{126}[vodičem].)"});
     glossaryLabel(*this, {.box = {334, 85, 128, 16}, .word = QStringLiteral("magnetického pole"),
-                          .hint = QStringLiteral("> prostor, v němž působí magnetické síly")});
+                          .hint = explanation(Term::MagneticField)});
     glossaryLabel(*this, {.box = {429, 101, 56, 16}, .word = QStringLiteral("vodičem"),
-                          .hint = QStringLiteral("> látka, umožňující díky nosičům volného náboje vedení el. proudu (např. kovy)")});
+                          .hint = explanation(Term::Conductor)});
 
     conceptPanel(*this, {.top = 136, .bandY = 127});
 

@@ -3,6 +3,7 @@
 #include "pages/body/body.h"
 #include "pages/body/concept_window.h"
 #include "pages/physics/transducer_head.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -27,9 +28,9 @@ Form506::Form506(Program& program)
         kde _U_\sub{0} je stejnosměrné polarizační napětí.)"});
     activeLink(*this, {.box = {173, 122, 92, 16}, .word = QStringLiteral("kondenzátoru"), .action = Action::pressSwitch(520)});
     glossaryLabel(*this, {.box = {388, 122, 58, 16}, .word = QStringLiteral("kapacity"),
-                          .hint = QStringLiteral("> schopnost akumulovat elektrický náboj")});
+                          .hint = explanation(Term::Capacitance)});
     glossaryLabel(*this, {.box = {281, 219, 80, 16}, .word = QStringLiteral("elektrodami"),
-                          .hint = QStringLiteral("> část vodiče, kterou se el. proud odvádí, nebo přivádí na rozhraní dvou prostředí")});
+                          .hint = explanation(Term::Electrode)});
 
     loadedImage(*this, {568, 96, 272, 314}, QStringLiteral("data\\fyzika010.bmp"));
     figureCaption(*this, {517, 327}, QStringLiteral("Obr. 1"));

@@ -3,6 +3,7 @@
 #include "pages/body/body.h"
 #include "pages/body/concept_window.h"
 #include "pages/physics/transducer_head.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -16,7 +17,7 @@ Form508::Form508(Program& program)
         \drop{M}agnetostrikční měniče jsou založeny na deformaci některých
         feromagnetických látek v \at{203}\span{116}[magnetickém poli] (magnetostrikci).)"});
     glossaryLabel(*this, {.box = {346, 164, 118, 16}, .word = QStringLiteral("magnetickém poli"),
-                          .hint = QStringLiteral("> prostor, v němž působí magnetické síly")});
+                          .hint = explanation(Term::MagneticField)});
 
     conceptPanel(*this, {.top = 288, .bottom = 407, .bandY = 279});
 

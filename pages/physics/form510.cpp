@@ -2,6 +2,7 @@
 
 #include "pages/body/body.h"
 #include "pages/body/concept_window.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -56,9 +57,9 @@ Form510::Form510(Program& program)
         nosiči náboje, jeho odpor prudce klesne a diodou
         prochází proud: přechod je polarizován v *propustném směru*.)"});
     glossaryLabel(*this, {.box = {584, 308, 30, 16}, .word = QStringLiteral("díry"),
-                          .hint = QStringLiteral("> prázdné místo s vlastnostmi kladného nosiče, na které může přejít elektron")});
+                          .hint = explanation(Term::Hole)});
     glossaryLabel(*this, {.box = {706, 325, 64, 16}, .word = QStringLiteral("elektrony"),
-                          .hint = QStringLiteral("> nosič záporného elementárního náboje")});
+                          .hint = explanation(Term::Electron)});
 
     textPicture(*this, {.box = {184, 497, 393, 102}, .markup = uR"(
         \drop{J}e-li dioda zapojena podle obr. 2, přitahuje
@@ -68,7 +69,7 @@ Form510::Form510(Program& program)
         polarizován v *závěrném směru* a kromě nepatrného
         zbytkového (závěrného) proudu jím proud neprochází.)"});
     glossaryLabel(*this, {.box = {281, 514, 75, 16}, .word = QStringLiteral("elektrodám"),
-                          .hint = QStringLiteral("> část vodiče, kterou se el. proud odvádí, nebo přivádí na rozhraní dvou prostředí")});
+                          .hint = explanation(Term::Electrode)});
     loadedImage(*this, {593, 412, 237, 188}, QStringLiteral("data\\fyzika025.bmp"));
     figureCaption(*this, {550, 586}, QStringLiteral("Obr. 2"));
 

@@ -3,6 +3,7 @@
 #include "pages/body/body.h"
 #include "pages/body/concept_window.h"
 #include "pages/physics/diode_head.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -18,7 +19,7 @@ Form511::Form511(Program& program)
         po přesunu volných \at{162}[elektronů] přes přechod PN do děr se uvolňují fotony, které tvoří světlo.
         Barva světla závisí na materiálu polovodiče: GaAsP svítí červeně až žlutě, GaP zeleně, GaN modře.)"});
     glossaryLabel(*this, {.box = {179, 177, 64, 16}, .word = QStringLiteral("elektronů"),
-                          .hint = QStringLiteral("> nosič záporného elementárního náboje")});
+                          .hint = explanation(Term::Electron)});
 
     loadedImage(*this, {421, 224, 125, 57}, QStringLiteral("data\\fyzika026.bmp"));
     symbolHighlight(*this, {416, 219, 135, 67});

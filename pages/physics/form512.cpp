@@ -3,6 +3,7 @@
 #include "pages/body/body.h"
 #include "pages/body/concept_window.h"
 #include "pages/physics/diode_head.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -21,7 +22,7 @@ Form512::Form512(Program& program)
         svazku – \at{60}[laserového paprsku] s malou rozbíhavostí.)"});
     activeLink(*this, {.box = {175, 145, 74, 16}, .word = QStringLiteral("LED diody"), .action = Action::pressSwitch(511)});
     glossaryLabel(*this, {.box = {77, 226, 131, 16}, .word = QStringLiteral("laserového paprsku"),
-                          .hint = QStringLiteral("> zdroj úzkého svazku monochromatického světla")});
+                          .hint = explanation(Term::LaserBeam)});
 
     loadedImage(*this, {554, 69, 300, 202}, QStringLiteral("data\\fyzika030.jpg"));
     loadedImage(*this, {20, 280, 229, 330}, QStringLiteral("data\\fyzika031.jpg"));

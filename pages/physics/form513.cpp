@@ -3,6 +3,7 @@
 #include "pages/body/body.h"
 #include "pages/body/concept_window.h"
 #include "pages/physics/diode_head.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -18,7 +19,7 @@ Form513::Form513(Program& program)
         uvolní vnitřním fotoelektrickým jevem v přechodu část valenčních \at{419}[elektronů]
         a tím zvětší zbytkový (závěrný) proud diody; tento fotoproud roste s osvětlením.)"});
     glossaryLabel(*this, {.box = {436, 169, 64, 16}, .word = QStringLiteral("elektronů"),
-                          .hint = QStringLiteral("> nosič záporného elementárního náboje")});
+                          .hint = explanation(Term::Electron)});
 
     loadedImage(*this, {736, 100, 118, 338}, QStringLiteral("data\\fyzika039.jpg"));
     loadedImage(*this, {20, 237, 360, 218}, QStringLiteral("data\\fyzika040.jpg"));

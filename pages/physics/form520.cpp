@@ -2,6 +2,7 @@
 
 #include "pages/body/body.h"
 #include "pages/body/concept_window.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -19,9 +20,9 @@ Form520::Form520(Program& program)
         \at{33}[dielektrikem] a tvar obou \at{201}[elektrod] bývá nejčastěji deskový. Dielektrikem
         může být elektrolyt (obr. 1), keramika (obr. 2), vzduch, papír, slída, plastová fólie apod.)"});
     glossaryLabel(*this, {.box = {70, 97, 82, 16}, .word = QStringLiteral("dielektrikem"),
-                          .hint = QStringLiteral("> nevodivé prostředí mezi deskami kondenzátoru")});
+                          .hint = explanation(Term::Dielectric)});
     glossaryLabel(*this, {.box = {237, 97, 58, 16}, .word = QStringLiteral("elektrod"),
-                          .hint = QStringLiteral("> část vodiče, kterou se el. proud odvádí, nebo přivádí na rozhraní dvou prostředí")});
+                          .hint = explanation(Term::Electrode)});
 
     loadedImage(*this, {658, 72, 196, 150}, QStringLiteral("data\\fyzika034.jpg"));
     figureCaption(*this, {615, 191}, QStringLiteral("Obr. 1"));
@@ -39,7 +40,7 @@ Form520::Form520(Program& program)
         a napětí _U_ mezi vývody kondenzátoru: _C_ = \frac{_Q_}{_U_})",
                         .textBox = QRect(321, 295, 526, 94)});
     glossaryLabel(*this, {.box = {320, 329, 78, 16}, .word = QStringLiteral("volný náboj"),
-                          .hint = QStringLiteral("> el. náboj, který se může volně pohybovat daným prostředím")});
+                          .hint = explanation(Term::FreeCharge)});
 
     line(*this, {853, 254, 1, 140}, colors::black);
 

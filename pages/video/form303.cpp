@@ -1,6 +1,7 @@
 #include "pages/video/video_pages.h"
 
 #include "pages/video/video_body.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -30,7 +31,7 @@ void opticalProperties(Page& page)
     activeLink(page, {.box = {945, 353, 46, 16}, .word = QStringLiteral("lumini-"), .target = 511});
     activeLink(page, {.box = {688, 369, 99, 16}, .word = QStringLiteral("scenční diodou"), .target = 511});
     glossaryLabel(page, {.box = {688, 514, 114, 16}, .word = QStringLiteral("polarizovat světlo"),
-                         .hint = QStringLiteral("> ovlivňování povahy světla ve smyslu jeho změny orientace kmitání")});
+                         .hint = explanation(Term::Polarization)});
 }
 
 // How a passive liquid-crystal segment element is built.
@@ -50,7 +51,7 @@ void construction(Page& page)
         a segment ztmavne.)"});
     activeLink(page, {.box = {359, 621, 117, 16}, .word = QStringLiteral("kapalných krystalů"), .target = 501});
     glossaryLabel(page, {.box = {420, 638, 63, 16}, .word = QStringLiteral("elektrody"),
-                         .hint = QStringLiteral("> část vodiče, kterou se el. proud odvádí, nebo přivádí na rozhraní dvou prostředí")});
+                         .hint = explanation(Term::Electrode)});
 }
 
 } // namespace

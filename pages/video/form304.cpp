@@ -1,6 +1,7 @@
 #include "pages/video/video_pages.h"
 
 #include "pages/video/video_body.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -29,7 +30,7 @@ void opticalProperties(Page& page)
     activeLink(page, {.box = {25, 327, 136, 16}, .word = QStringLiteral("luminiscenční diodou"), .target = 511});
     activeLink(page, {.box = {80, 454, 120, 16}, .word = QStringLiteral("kapalnými krystaly"), .target = 501});
     glossaryLabel(page, {.box = {147, 486, 114, 16}, .word = QStringLiteral("polarizovat světlo"),
-                         .hint = QStringLiteral("> ovlivňování povahy světla ve smyslu jeho změny orientace kmitání")});
+                         .hint = explanation(Term::Polarization)});
 }
 
 } // namespace
@@ -66,7 +67,7 @@ Form304::Form304(Program& program)
         natočí a bod ztmavne.)"});
     activeLink(*this, {.box = {418, 456, 94, 16}, .word = QStringLiteral("segmentového"), .target = 303});
     glossaryLabel(*this, {.box = {757, 473, 59, 16}, .word = QStringLiteral("elektrody"),
-                          .hint = QStringLiteral("> část vodiče, kterou se el. proud odvádí, nebo přivádí na rozhraní dvou prostředí")});
+                          .hint = explanation(Term::Electrode)});
 
     loadedImage(*this, {799, 80, 193, 297}, QStringLiteral("data\\video019.jpg"));
     loadedImage(*this, {422, 213, 91, 137}, QStringLiteral("data\\video020.bmp"));

@@ -2,6 +2,7 @@
 
 #include "pages/video/tube_head.h"
 #include "pages/video/video_body.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -9,7 +10,7 @@ using artwork::Direction;
 
 namespace {
 
-const QString electrodeHint = QStringLiteral("> část vodiče, kterou se el. proud odvádí, nebo přivádí na rozhraní dvou prostředí");
+const QString electrodeHint = explanation(Term::Electrode);
 
 // The row of the three tube types under the introduction, captions centred under their boxes.
 void tubeTypes(Page& page)
@@ -49,9 +50,9 @@ void principle(Page& page)
         vznikne svítící bod – obraz křižiště. Před stínítkem je umístěna stínící maska,
         která zachytí tu část svazku, jež by dopadla na luminofor jiné barvy.
         Tím zajišťuje čistotu barev.)"});
-    glossaryLabel(page, {.box = {256, 430, 42, 16}, .word = QStringLiteral("katody"), .hint = QStringLiteral("> záporný (-) pól zdroje")});
+    glossaryLabel(page, {.box = {256, 430, 42, 16}, .word = QStringLiteral("katody"), .hint = explanation(Term::Cathode)});
     rgbLabel(page, {71, 446});
-    glossaryLabel(page, {.box = {215, 495, 51, 16}, .word = QStringLiteral("anodou"), .hint = QStringLiteral("> kladný (+) pól zdroje")});
+    glossaryLabel(page, {.box = {215, 495, 51, 16}, .word = QStringLiteral("anodou"), .hint = explanation(Term::Anode)});
     activeLink(page, {.box = {564, 511, 33, 16}, .word = QStringLiteral("cívek"), .target = 502});
 }
 

@@ -2,6 +2,7 @@
 
 #include "pages/video/tube_head.h"
 #include "pages/video/video_body.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -49,7 +50,7 @@ Form306::Form306(Program& program)
         a magnety, které vytvářejí pomocnou složku
         vychylovacího [magnetického pole].)"});
     glossaryLabel(*this, {.box = {141, 571, 120, 16}, .word = QStringLiteral("magnetického pole"),
-                          .hint = QStringLiteral("> prostor, v němž působí magnetické síly")});
+                          .hint = explanation(Term::MagneticField)});
 
     disadvantages(*this, {.at = {504, 671}, .width = 501, .text = TextPictureSpec{.box = {511, 693, 487, 51}, .markup = uR"(
         Až 80 % energie svazků dopadá na masku, která se zahřívá

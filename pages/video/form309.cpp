@@ -2,8 +2,8 @@
 
 #include "pages/body/body.h"
 #include "pages/video/video_body.h"
-#include "pages/video/video_hints.h"
 #include "pages/video/video_text.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -38,7 +38,7 @@ Form309::Form309(Program& program)
         jak to vyžaduje druhá mřížka. Světlo jí
         projde a displej je průhledný.)"});
     activeLink(*this, {.box = {29, 495, 134, 16}, .word = QStringLiteral("kapalných krystalů"), .target = 501});
-    glossaryLabel(*this, {.box = {133, 641, 62, 16}, .word = QStringLiteral("polarizují"), .hint = glossary::polarization});
+    glossaryLabel(*this, {.box = {133, 641, 62, 16}, .word = QStringLiteral("polarizují"), .hint = explanation(Term::Polarization)});
     loadedImage(*this, {383, 464, 392, 214}, QStringLiteral("data\\video033.bmp"));
 
     textPicture(*this, {.box = {53, 132, 616, 33}, .style = videoText(), .markup = uR"(

@@ -2,8 +2,8 @@
 
 #include "pages/body/body.h"
 #include "pages/video/video_body.h"
-#include "pages/video/video_hints.h"
 #include "pages/video/video_text.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -30,9 +30,9 @@ Form310::Form310(Program& program)
         projde vrstvou krystalů beze změny, jeho kmity zůstanou kolmé k další polarizační mřížce
         (filtru) a ta je zadrží. Displej se v tomto místě stane neprůhledným. Změnou napětí lze tedy
         plynule měnit útlum procházejícího světla, a tím i jas obrazového bodu.)", clipped)});
-    glossaryLabel(*this, {.box = {291, 129, 58, 16}, .word = QStringLiteral("elektrod"), .hint = glossary::electrode});
+    glossaryLabel(*this, {.box = {291, 129, 58, 16}, .word = QStringLiteral("elektrod"), .hint = explanation(Term::Electrode)});
     activeLink(*this, {.box = {109, 146, 112, 16}, .word = QStringLiteral("kapalné krystaly"), .target = 501});
-    glossaryLabel(*this, {.box = {349, 146, 62, 16}, .word = QStringLiteral("polarizaci"), .hint = glossary::polarization});
+    glossaryLabel(*this, {.box = {349, 146, 62, 16}, .word = QStringLiteral("polarizaci"), .hint = explanation(Term::Polarization)});
 
     loadedImage(*this, {302, 234, 341, 214}, QStringLiteral("data\\video036.bmp"), true);
 
@@ -52,7 +52,7 @@ Form310::Form310(Program& program)
     textPicture(*this, {.box = {27, 462, 633, 50}, .style = videoText(), .markup = uR"(
         \drop{B}arevný obraz vzniká průchodem světla barevnými filtry, které pro každý bod propouštějí tři
         základní barvy [RGB]. Výsledná barva bodu je dána jejich smíšením v různých intenzitách.)"});
-    glossaryLabel(*this, {.box = {157, 479, 35, 16}, .word = QStringLiteral("RGB"), .hint = glossary::rgb});
+    glossaryLabel(*this, {.box = {157, 479, 35, 16}, .word = QStringLiteral("RGB"), .hint = explanation(Term::Rgb)});
 
     pageTurnBand(*this, {.band = {0, 424, 164, 24}, .arrowsAt = {3, 422}, .arrows = 12, .forward = false,
                          .target = 309});

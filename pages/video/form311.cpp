@@ -2,8 +2,8 @@
 
 #include "pages/body/body.h"
 #include "pages/video/video_body.h"
-#include "pages/video/video_hints.h"
 #include "pages/video/video_text.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -30,9 +30,9 @@ Form311::Form311(Program& program)
         (neon, argon anebo xenon) s řídicí [elektrodou] vyvedenou pro svislý směr. Nad komůrkami
         leží průhledné elektrody pro vodorovný směr, které jsou součástí průhledné skleněné
         dielektrické vrstvy na přední straně displeje.)"});
-    glossaryLabel(*this, {.box = {291, 202, 36, 16}, .word = QStringLiteral("RGB"), .hint = glossary::rgb});
-    glossaryLabel(*this, {.box = {331, 202, 67, 16}, .word = QStringLiteral("luminoforů"), .hint = glossary::luminophore});
-    glossaryLabel(*this, {.box = {263, 218, 73, 16}, .word = QStringLiteral("elektrodou"), .hint = glossary::electrode});
+    glossaryLabel(*this, {.box = {291, 202, 36, 16}, .word = QStringLiteral("RGB"), .hint = explanation(Term::Rgb)});
+    glossaryLabel(*this, {.box = {331, 202, 67, 16}, .word = QStringLiteral("luminoforů"), .hint = explanation(Term::Luminophore)});
+    glossaryLabel(*this, {.box = {263, 218, 73, 16}, .word = QStringLiteral("elektrodou"), .hint = explanation(Term::Electrode)});
 
     loadedImage(*this, {333, 297, 310, 236}, QStringLiteral("data\\video042.bmp"));
     textPicture(*this, {.box = {670, 304, 327, 166}, .style = videoText(), .markup = uR"(

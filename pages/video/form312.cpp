@@ -2,8 +2,8 @@
 
 #include "pages/body/body.h"
 #include "pages/video/video_body.h"
-#include "pages/video/video_hints.h"
 #include "pages/video/video_text.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -35,7 +35,7 @@ Form312::Form312(Program& program)
         zobrazení, a proto i konstrukcí a užitím.)"});
     activeLink(*this, {.box = {549, 181, 29, 16}, .word = QStringLiteral("LCD"), .target = 309});
     activeLink(*this, {.box = {366, 197, 128, 16}, .word = QStringLiteral("tekutých krystalech"), .target = 501});
-    glossaryLabel(*this, {.box = {586, 197, 66, 16}, .word = QStringLiteral("polarizaci"), .hint = glossary::polarization});
+    glossaryLabel(*this, {.box = {586, 197, 66, 16}, .word = QStringLiteral("polarizaci"), .hint = explanation(Term::Polarization)});
 
     textPicture(*this, {.box = {29, 341, 303, 316}, .style = videoText(3), .markup = uR"(
         \drop{P}rojektor zobrazuje obraz odrazem
@@ -57,7 +57,7 @@ Form312::Form312(Program& program)
         opět spojí (jejich intenzity určují barvu
         bodu) a objektiv promítne obraz
         na plátno.)"});
-    glossaryLabel(*this, {.box = {129, 522, 36, 16}, .word = QStringLiteral("RGB"), .hint = glossary::rgb});
+    glossaryLabel(*this, {.box = {129, 522, 36, 16}, .word = QStringLiteral("RGB"), .hint = explanation(Term::Rgb)});
     loadedImage(*this, {357, 348, 336, 303}, QStringLiteral("data\\video045.bmp"));
 
     propertySection(*this, {.at = {728, 345}, .width = 276, .caption = QStringLiteral("OPTICKÉ VLASTNOSTI"),

@@ -2,8 +2,8 @@
 
 #include "pages/body/body.h"
 #include "pages/video/video_body.h"
-#include "pages/video/video_hints.h"
 #include "pages/video/video_text.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -41,7 +41,7 @@ Form313::Form313(Program& program)
         jsou svým principem podobné [projektorům].
         S projekční plochou tvoří zdroje jeden
         pevný celek.)"});
-    glossaryLabel(*this, {.box = {642, 304, 36, 16}, .word = QStringLiteral("RGB"), .hint = glossary::rgb});
+    glossaryLabel(*this, {.box = {642, 304, 36, 16}, .word = QStringLiteral("RGB"), .hint = explanation(Term::Rgb)});
     activeLink(*this, {.box = {399, 337, 157, 16}, .word = QStringLiteral("elektronkové obrazovky"), .target = 305});
     activeLink(*this, {.box = {399, 353, 72, 16}, .word = QStringLiteral("LC moduly"), .target = 309});
     activeLink(*this, {.box = {500, 353, 122, 16}, .word = QStringLiteral("kapalnými krystaly"), .target = 501});

@@ -1,6 +1,7 @@
 #include "pages/video/video_pages.h"
 
 #include "pages/video/video_body.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -29,7 +30,7 @@ Form314::Form314(Program& program)
     activeLink(*this, {.box = {206, 181, 128, 16}, .word = QStringLiteral("luminiscenční diody"), .target = 511});
     activeLink(*this, {.box = {111, 197, 126, 16}, .word = QStringLiteral("vakuové obrazovky"), .target = 305});
     glossaryLabel(*this, {.box = {298, 230, 29, 16}, .word = QStringLiteral("RGB"),
-                          .hint = QStringLiteral("> Red - červená; > Green - zelená; > Blue - modrá;")});
+                          .hint = explanation(Term::Rgb)});
 
     photoFrame(*this, {604, 96, 400, 264});
     loadedImage(*this, {614, 106, 380, 244}, QStringLiteral("data\\video062.jpg"));

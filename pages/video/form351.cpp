@@ -3,8 +3,8 @@
 #include "pages/body/body.h"
 #include "pages/video/video_body.h"
 #include "pages/video/sensor_head.h"
-#include "pages/video/video_hints.h"
 #include "pages/video/video_text.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -28,7 +28,7 @@ Form351::Form351(Program& program)
         jev, který se projevuje změnou elektrické
         vodivosti tenké vrstvy polovodiče terčové \at{277}[elektrody]
         podle toho, jak silně je osvětlena.)"});
-    glossaryLabel(*this, {.box = {571, 197, 64, 16}, .word = QStringLiteral("elektrody"), .hint = glossary::electrode});
+    glossaryLabel(*this, {.box = {571, 197, 64, 16}, .word = QStringLiteral("elektrody"), .hint = explanation(Term::Electrode)});
 
 
     textPicture(*this, {.box = {32, 325, 964, 68}, .style = videoText(), .markup = uR"(
@@ -55,8 +55,8 @@ Form351::Form351(Program& program)
         rezistoru vzniká napětí. Obrazový signál je tak úměrný
         změně náboje, tedy osvětlení snímaného bodu.)"});
     activeLink(*this, {.box = {606, 473, 55, 16}, .word = QStringLiteral("cívkami"), .target = 502});
-    glossaryLabel(*this, {.box = {826, 457, 54, 16}, .word = QStringLiteral("anodou"), .hint = glossary::anode});
-    glossaryLabel(*this, {.box = {896, 538, 47, 16}, .word = QStringLiteral("katody"), .hint = glossary::cathode});
+    glossaryLabel(*this, {.box = {826, 457, 54, 16}, .word = QStringLiteral("anodou"), .hint = explanation(Term::Anode)});
+    glossaryLabel(*this, {.box = {896, 538, 47, 16}, .word = QStringLiteral("katody"), .hint = explanation(Term::Cathode)});
 
     disadvantages(*this, {.at = {20, 702}, .width = 478, .items = {QStringLiteral("- setrvačnost, způsobující mazání a neostrost pohybujících se předmětů")}, .boxHeight = 29});
 }

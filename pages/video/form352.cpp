@@ -3,8 +3,8 @@
 #include "pages/body/body.h"
 #include "pages/video/video_body.h"
 #include "pages/video/sensor_head.h"
-#include "pages/video/video_hints.h"
 #include "pages/video/video_text.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -50,12 +50,12 @@ Form352::Form352(Program& program)
         tím vyšší potenciál. Paprsek pak vrstvu P bod po bodu znovu
         nabíjí na potenciál země. Proud, který přitom náboj bodu
         neutralizuje, je tomuto náboji úměrný a tvoří obrazový signál.)"});
-    glossaryLabel(*this, {.box = {653, 315, 64, 16}, .word = QStringLiteral("elektrody"), .hint = glossary::electrode});
-    glossaryLabel(*this, {.box = {947, 379, 32, 16}, .word = QStringLiteral("RGB"), .hint = glossary::rgb});
-    glossaryLabel(*this, {.box = {854, 428, 43, 16}, .word = QStringLiteral("katodě"), .hint = glossary::cathode});
+    glossaryLabel(*this, {.box = {653, 315, 64, 16}, .word = QStringLiteral("elektrody"), .hint = explanation(Term::Electrode)});
+    glossaryLabel(*this, {.box = {947, 379, 32, 16}, .word = QStringLiteral("RGB"), .hint = explanation(Term::Rgb)});
+    glossaryLabel(*this, {.box = {854, 428, 43, 16}, .word = QStringLiteral("katodě"), .hint = explanation(Term::Cathode)});
     activeLink(*this, {.box = {720, 477, 61, 16}, .word = QStringLiteral("fotodiodu"), .target = 513});
-    glossaryLabel(*this, {.box = {798, 493, 52, 16}, .word = QStringLiteral("elektron"), .hint = glossary::electron});
-    glossaryLabel(*this, {.box = {855, 493, 26, 16}, .word = QStringLiteral("díra"), .hint = glossary::hole});
+    glossaryLabel(*this, {.box = {798, 493, 52, 16}, .word = QStringLiteral("elektron"), .hint = explanation(Term::Electron)});
+    glossaryLabel(*this, {.box = {855, 493, 26, 16}, .word = QStringLiteral("díra"), .hint = explanation(Term::Hole)});
 
     loadedImage(*this, {608, 88, 396, 181}, QStringLiteral("data\\video067.jpg"));
 

@@ -3,8 +3,8 @@
 #include "pages/body/body.h"
 #include "pages/video/video_body.h"
 #include "pages/video/sensor_head.h"
-#include "pages/video/video_hints.h"
 #include "pages/video/video_text.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -41,7 +41,7 @@ Form353::Form353(Program& program)
         _kovovou elektrodu_. Přivedeme-li na ni kladné napětí, odpudí kladné nosiče
         náboje (díry) hlouběji do polovodiče. Pod elektrodou vznikne ochuzená oblast,
         v níž nejsou žádné volné nosiče náboje, tzv. _potenciálová jáma_ (obr. 1).)"});
-    glossaryLabel(*this, {.box = {487, 369, 59, 16}, .word = QStringLiteral("elektrod"), .hint = glossary::electrode});
+    glossaryLabel(*this, {.box = {487, 369, 59, 16}, .word = QStringLiteral("elektrod"), .hint = explanation(Term::Electrode)});
 
     loadedImage(*this, {684, 91, 320, 240}, QStringLiteral("data\\video068.jpg"));
     loadedImage(*this, {680, 512, 287, 220}, QStringLiteral("data\\video070.bmp"));
@@ -55,8 +55,8 @@ Form353::Form353(Program& program)
         přitahuje do potenciálové jámy (obr. 2). Čím více světla na buňku dopadne, tím více
         elektronů se v jámě nahromadí. Nashromážděný náboj je proto úměrný osvětlení buňky,
         která odpovídá jednomu obrazovému bodu.)"});
-    glossaryLabel(*this, {.box = {44, 634, 64, 16}, .word = QStringLiteral("elektrony"), .hint = glossary::electron});
-    glossaryLabel(*this, {.box = {203, 634, 25, 16}, .word = QStringLiteral("díry"), .hint = glossary::hole});
+    glossaryLabel(*this, {.box = {44, 634, 64, 16}, .word = QStringLiteral("elektrony"), .hint = explanation(Term::Electron)});
+    glossaryLabel(*this, {.box = {203, 634, 25, 16}, .word = QStringLiteral("díry"), .hint = explanation(Term::Hole)});
 
     pageTurnBand(*this, {.band = {769, 469, 255, 24}, .arrowsAt = {773, 467}, .arrows = 19,
                          .target = 354});

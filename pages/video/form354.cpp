@@ -3,8 +3,8 @@
 #include "pages/body/body.h"
 #include "pages/video/video_body.h"
 #include "pages/video/sensor_head.h"
-#include "pages/video/video_hints.h"
 #include "pages/video/video_text.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -33,7 +33,7 @@ Form354::Form354(Program& program)
         napětí na elektrodách
         přechází vždy od jedné \at{158}[elektrody]
         k elektrodě sousední.)"});
-    glossaryLabel(*this, {.box = {188, 269, 64, 16}, .word = QStringLiteral("elektrody"), .hint = glossary::electrode});
+    glossaryLabel(*this, {.box = {188, 269, 64, 16}, .word = QStringLiteral("elektrody"), .hint = explanation(Term::Electrode)});
 
     loadedImage(*this, {272, 136, 395, 189}, QStringLiteral("data\\video072.bmp"));
     figureCaption(*this, {630, 311}, QStringLiteral("Obr. 1"));
@@ -90,7 +90,7 @@ Form354::Form354(Program& program)
         i zpracování probíhají ve všech buňkách
         současně.)", .textBox = QRect(690, 539, 310, 50), .style = videoText()},
                             }, .ruleTop = 361});
-    glossaryLabel(*this, {.box = {894, 493, 67, 16}, .word = QStringLiteral("interpolací"), .hint = glossary::interpolation});
+    glossaryLabel(*this, {.box = {894, 493, 67, 16}, .word = QStringLiteral("interpolací"), .hint = explanation(Term::Interpolation)});
 
     advantages(*this, {.at = {683, 622}, .width = 322, .items = {QStringLiteral("- velmi malé rozměry a spotřeba"), QStringLiteral("- přesnost snímané scény")}, .boxHeight = 47});
     useBar(*this, {.at = {683, 685}, .width = 321, .items = {QStringLiteral("- v digitálních fotoaparátech a videokamerách"),

@@ -1,6 +1,7 @@
 #include "pages/video/tube_head.h"
 
 #include "pages/video/video_body.h"
+#include "pages/body/glossary.h"
 
 namespace veloran {
 
@@ -30,12 +31,12 @@ void tubePartsCaptions(Page& page, int y, int maskX, int screenX)
 void rgbLabel(Page& page, QPoint at)
 {
     glossaryLabel(page, {.box = {at, QSize(31, 16)}, .word = QStringLiteral("RGB"),
-                         .hint = QStringLiteral("> Red - červená; > Green - zelená; > Blue - modrá;")});
+                         .hint = explanation(Term::Rgb)});
 }
 
 void luminophorLabel(Page& page, QRect box, const QString& word)
 {
-    glossaryLabel(page, {.box = box, .word = word, .hint = QStringLiteral("> látka, vyzařující po dopadu elektronu světlo")});
+    glossaryLabel(page, {.box = box, .word = word, .hint = explanation(Term::Luminophore)});
 }
 
 } // namespace veloran
