@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/page_numbers.h"
 #include "ui/element.h"
 
 namespace veloran {
@@ -14,13 +15,13 @@ class Page;
 // these families; the quiz adds handlers of its own kind (Custom).
 enum class ActionFamily {
     Show,              // Show(target)
-    Back,              // Close(this page)
+    Back,              // Close(this page): going back; on the intro page, the end
     Modal,             // ShowModal(Form020)
     RightClickShow,    // right button only: Show(target)
     PressShow,         // any button: Show(target)
     Switch,            // Show(target), then Close(this page)
     PressSwitch,       // the same on a press of any button
-    ExitConfirmation,  // Close(Form000)
+    ExitConfirmation,  // Close(Form000), which ends the program
     Custom,            // a page's own handler (the quiz)
 };
 
@@ -31,8 +32,8 @@ struct Action {
     std::function<void(Page&, MouseButton)> run;  // only for Custom
 
     static Action show(int page) { return {ActionFamily::Show, page, {}, {}}; }
-    static Action back() { return {ActionFamily::Back, -1, {}, {}}; }
-    static Action modal() { return {ActionFamily::Modal, 20, {}, {}}; }
+    static Action close() { return {ActionFamily::Back, -1, {}, {}}; }
+    static Action modal() { return {ActionFamily::Modal, pageNumber::exitDialog, {}, {}}; }
     static Action rightClickShow(int page) { return {ActionFamily::RightClickShow, page, {}, {}}; }
     static Action pressShow(int page) { return {ActionFamily::PressShow, page, {}, {}}; }
     static Action switchTo(int page) { return {ActionFamily::Switch, page, {}, {}}; }

@@ -6,6 +6,7 @@
 #include "app/resource_folder.h"
 #include "ui/fonts.h"
 #include "ui/qt_platform.h"
+#include "pages/catalogue.h"
 
 int main(int argc, char** argv)
 {
@@ -17,7 +18,7 @@ int main(int argc, char** argv)
     // The data folder is found from the executable's place, so the program
     // works from any working directory and from a desktop menu.
     veloran::Program program(platform, veloran::programTitle(veloran::executableFile()),
-                             veloran::resourceFolder());
+                             veloran::resourceFolder(), veloran::pageCatalogue());
     platform.attach(program);
     program.exec();
     return 0;

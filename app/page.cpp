@@ -67,9 +67,14 @@ void layOutAll(const ElementList& list, const FontSpec& pageFont)
 } // namespace
 
 Page::Page(int number, Program* program)
-    : color(background(kindOfPage(number)))
+    : Page(number, program ? program->kindOf(number) : PageKind::Content, program)
+{
+}
+
+Page::Page(int number, PageKind kind, Program* program)
+    : color(background(kind))
     , number_(number)
-    , kind_(kindOfPage(number))
+    , kind_(kind)
     , program_(program)
 {
     font = FontSpec{.name = QStringLiteral("MS Sans Serif"), .height = -11};

@@ -35,7 +35,9 @@ public:
 // Pages are built once at start-up and live until the program ends.
 class Page {
 public:
+    // A page of the program, of the kind its catalogue gives.
     Page(int number, Program* program);
+    Page(int number, PageKind kind, Program* program);
     virtual ~Page() = default;
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;

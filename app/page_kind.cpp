@@ -25,15 +25,4 @@ QColor background(PageKind kind)
     return kind == PageKind::Intro || kind == PageKind::Dialog ? colors::band : colors::white;
 }
 
-PageKind kindOfPage(int number)
-{
-    if (number == 0)
-        return PageKind::Intro;
-    if (number == 20 || number == 899 || number == 900)
-        return PageKind::Dialog;
-    if (number >= 500 && number < 600)
-        return PageKind::Concept;
-    return PageKind::Content;
-}
-
 } // namespace veloran

@@ -16,7 +16,4 @@ QSize clientSize(PageKind kind);
 Placement placement(PageKind kind);
 QColor background(PageKind kind);
 
-// The kind of page `number` (000 intro; 020, 899, 900 dialogs; 5xx concept windows).
-PageKind kindOfPage(int number);
-
 } // namespace veloran

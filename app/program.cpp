@@ -2,16 +2,17 @@
 
 #include "app/errors.h"
 #include "app/picture_loading.h"
-#include "app/registry.h"
+#include "app/page_numbers.h"
 
 #include <stdexcept>
 
 namespace veloran {
 
-Program::Program(Platform& platform, QString title, QString dataRoot)
+Program::Program(Platform& platform, QString title, QString dataRoot, PageCatalogue catalogue)
     : platform_(platform)
     , title_(std::move(title))
     , dataRoot_(std::move(dataRoot))
+    , catalogue_(catalogue)
     , stack_(platform)
 {
 }
@@ -20,10 +21,10 @@ Program::~Program() = default;
 
 void Program::build()
 {
-    for (int number : creationOrder()) {
-        auto page = createPage(number, *this);
+    for (const CatalogueRow& row : catalogue_) {
+        auto page = row.build(*this);
         Page& ref = *page;
-        byNumber_[number] = &ref;
+        byNumber_[row.number] = &ref;
         pages_.push_back(std::move(page));
         try {
             ref.onCreate();
@@ -31,12 +32,12 @@ void Program::build()
             report(error);
         }
     }
-    stack_.setMainWindow(&page(0));
+    stack_.setMainWindow(&page(pageNumber::intro));
 }
 
 void Program::start()
 {
-    stack_.show(page(0));
+    stack_.show(page(pageNumber::intro));
 }
 
 void Program::exec()
@@ -50,6 +51,14 @@ Page* Program::findPage(int number) const
 {
     auto it = byNumber_.find(number);
     return it == byNumber_.end() ? nullptr : it->second;
+}
+
+PageKind Program::kindOf(int number) const
+{
+    for (const CatalogueRow& row : catalogue_)
+        if (row.number == number)
+            return row.kind;
+    return PageKind::Content;
 }
 
 Page& Program::page(int number) const
@@ -117,7 +126,7 @@ void Program::runAction(Page& page, const Action& action, MouseButton button)
         close(page);
         return;
     case ActionFamily::ExitConfirmation:
-        close(this->page(0));
+        close(this->page(pageNumber::intro));
         return;
     case ActionFamily::Custom:
         if (action.run)

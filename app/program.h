@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/page.h"
+#include "app/page_catalogue.h"
 #include "app/page_stack.h"
 #include "app/platform.h"
 
@@ -19,7 +20,8 @@ class UserError;
 class Program {
 public:
     // `dataRoot` is the folder that holds data/; paths stay as written in messages.
-    Program(Platform& platform, QString title, QString dataRoot);
+    // `catalogue` names the pages build() makes, in their order.
+    Program(Platform& platform, QString title, QString dataRoot, PageCatalogue catalogue);
     ~Program();
 
     // Builds every page in the creation order and runs each OnCreate; a failed
@@ -34,6 +36,8 @@ public:
     const std::vector<std::unique_ptr<Page>>& pages() const { return pages_; }
     Page& page(int number) const;
     Page* findPage(int number) const;
+    // The kind the catalogue gives page `number`; a content page when it has none.
+    PageKind kindOf(int number) const;
     PageStack& stack() { return stack_; }
     Platform& platform() { return platform_; }
 
@@ -57,6 +61,7 @@ private:
     Platform& platform_;
     QString title_;
     QString dataRoot_;
+    PageCatalogue catalogue_;
     PageStack stack_;
     std::vector<std::unique_ptr<Page>> pages_;
     std::map<int, Page*> byNumber_;

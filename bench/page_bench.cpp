@@ -12,6 +12,7 @@
 #include "ui/fonts.h"
 #include "ui/page_window.h"
 #include "ui/qt_platform.h"
+#include "pages/catalogue.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     veloran::fonts::load();
     SilentPlatform platform;
-    veloran::Program program(platform, QStringLiteral("Veloran"), QApplication::applicationDirPath());
+    veloran::Program program(platform, QStringLiteral("Veloran"), QApplication::applicationDirPath(), veloran::pageCatalogue());
     platform.attach(program);
 
     QElapsedTimer timer;

@@ -16,6 +16,7 @@
 #include "ui/fonts.h"
 #include "ui/page_window.h"
 #include "ui/qt_platform.h"
+#include "pages/catalogue.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ int main(int argc, char** argv)
     reached("fonts");
     veloran::QtPlatform platform;
     veloran::Program program(platform, veloran::programTitle(QApplication::applicationFilePath()),
-                             veloran::resourceFolder());
+                             veloran::resourceFolder(), veloran::pageCatalogue());
     platform.attach(program);
     program.build();
     reached("pages-built");

@@ -116,12 +116,18 @@ TEST(Chrome, ExitBoxIsWiderOnTheListedPagesOnly)
                 return true;
         return false;
     };
-    for (int number : {102, 109, 150, 206, 302, 314, 350, 354}) {
-        EXPECT_TRUE(hasBox(number, {784, 33, 240, 24})) << number;
-        EXPECT_FALSE(hasBox(number, {830, 33, 194, 24})) << number;
+    // The pages below the two branch overviews, and no other content page.
+    auto belowOverview = [](int n) {
+        return (n >= 102 && n <= 109) || (n >= 150 && n <= 154) || (n >= 200 && n <= 206) || (n >= 302 && n <= 314) ||
+               (n >= 350 && n <= 354);
+    };
+    for (const auto& page : f.program.pages()) {
+        if (page->kind() != PageKind::Content)
+            continue;
+        const int number = page->number();
+        EXPECT_EQ(hasBox(number, {784, 33, 240, 24}), belowOverview(number)) << number;
+        EXPECT_EQ(hasBox(number, {830, 33, 194, 24}), !belowOverview(number)) << number;
     }
-    for (int number : {101, 301, 2, 800, 890})
-        EXPECT_TRUE(hasBox(number, {830, 33, 194, 24})) << number;
 }
 
 TEST(Chrome, BothCloseButtonsOfAConceptWindowHideIt)

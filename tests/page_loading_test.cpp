@@ -25,7 +25,7 @@ QByteArray tinyBitmap()
 
 class PageLoading : public ::testing::Test {
 protected:
-    PageLoading() : program(platform, QStringLiteral("Veloran"), folder.path()), page(104, &program)
+    PageLoading() : program(platform, QStringLiteral("Veloran"), folder.path(), {}), page(104, &program)
     {
         QDir(folder.path()).mkdir(QStringLiteral("data"));
     }

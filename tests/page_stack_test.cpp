@@ -13,7 +13,16 @@ namespace {
 // A page that counts its OnActivate, like a question page.
 class CountingPage : public Page {
 public:
-    explicit CountingPage(int number) : Page(number, nullptr) {}
+    explicit CountingPage(int number) : Page(number, kindOf(number), nullptr) {}
+
+    static PageKind kindOf(int number)
+    {
+        if (number == 0)
+            return PageKind::Intro;
+        if (number == 20)
+            return PageKind::Dialog;
+        return number >= 500 ? PageKind::Concept : PageKind::Content;
+    }
     bool hasOnActivate() const override { return true; }
     void onActivate() override { ++activations; }
     int activations = 0;

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 
 #include "app/errors.h"
-#include "app/registry.h"
+#include "pages/catalogue.h"
 #include "support/program_fixture.h"
 #include "ui/hit_test.h"
 
@@ -50,10 +50,11 @@ TEST(StartUp, BuildsAllPagesInCreationOrderHiddenThenShowsOnlyTheIntroPage)
     ProgramFixture f;
     const auto& pages = f.program.pages();
     ASSERT_EQ(pages.size(), 87u);
-    ASSERT_EQ(creationOrder().size(), 87u);
+    ASSERT_EQ(pageCatalogue().size(), 87u);
     for (size_t i = 0; i < pages.size(); ++i) {
-        EXPECT_EQ(pages[i]->number(), creationOrder()[i]);
-        EXPECT_EQ(pages[i]->name(), QStringLiteral("Form%1").arg(creationOrder()[i], 3, 10, QLatin1Char('0')));
+        EXPECT_EQ(pages[i]->number(), pageCatalogue()[i].number);
+        EXPECT_EQ(pages[i]->kind(), pageCatalogue()[i].kind);
+        EXPECT_EQ(pages[i]->name(), QStringLiteral("Form%1").arg(pageCatalogue()[i].number, 3, 10, QLatin1Char('0')));
     }
     EXPECT_EQ(f.stack(), std::vector<int>{0});
     EXPECT_EQ(f.program.stack().mainWindow(), &f.program.page(0));

@@ -6,15 +6,12 @@
 #include <map>
 #include <set>
 
-#include "app/registry.h"
-#include "pages/page_factories.h"
+#include "pages/catalogue.h"
 #include "support/program_fixture.h"
 
 // The whole program held to its fixed figures: the pages and the order they
 // are built in, every bound event by family and by where it is bound, and
-// the picture loads. Pages still waiting for their content are built as
-// placeholders (chrome only); a figure that depends on them is left
-// unchecked while any remain.
+// the picture loads.
 namespace veloran {
 namespace {
 
@@ -25,19 +22,6 @@ const std::vector<int> builtInThisOrder = {
     503, 507, 504, 506, 505, 520, 510, 511, 512, 502, 801, 803, 804, 805, 806, 810, 807, 815,
     809, 811, 812, 813, 818, 814, 816, 819, 817, 2,   22,  6,   4,   10,  3,
 };
-
-// Page numbers built from a placeholder, not from a description of their own.
-std::set<int> placeholderPages()
-{
-    std::set<int> written;
-    for (const PageFactory& factory : pageFactories())
-        written.insert(factory.number);
-    std::set<int> missing;
-    for (int number : creationOrder())
-        if (!written.count(number))
-            missing.insert(number);
-    return missing;
-}
 
 bool isQuestion(const Page& page) { return page.number() >= 801 && page.number() <= 819; }
 
@@ -112,9 +96,7 @@ TEST(RegistryConformance, EightySevenPagesAreBuiltInTheirFixedOrder)
     EXPECT_EQ(kinds[PageKind::Concept], 13);
 }
 
-// The bound events by family and by the pages they are bound on. A row is
-// checked once none of its pages is a placeholder; the whole test binds when
-// no placeholder is left.
+// The bound events by family and by the pages they are bound on.
 TEST(RegistryConformance, BoundEventsByFamily)
 {
     using Where = std::function<bool(const Page&)>;
@@ -167,20 +149,11 @@ TEST(RegistryConformance, BoundEventsByFamily)
     };
 
     testing::ProgramFixture f;
-    const std::set<int> placeholders = placeholderPages();
     const std::vector<Binding> all = bindings(f.program);
-    QStringList unchecked;
     int figures = 0;
     for (const Row& row : rows) {
         figures += row.count;
         const QString family = QString::fromLatin1(row.family);
-        bool waiting = false;
-        for (const auto& page : f.program.pages())
-            waiting = waiting || (row.on(*page) && placeholders.count(page->number()));
-        if (waiting) {
-            unchecked << family + QStringLiteral(" on ") + QLatin1String(row.where);
-            continue;
-        }
         int inPlace = 0, elsewhere = 0;
         for (const Binding& binding : all)
             if (binding.family == family)
@@ -209,9 +182,6 @@ TEST(RegistryConformance, BoundEventsByFamily)
     }
     EXPECT_TRUE(unknown.empty()) << unknown.begin()->first.toStdString();
 
-    if (!placeholders.empty())
-        GTEST_SKIP() << placeholders.size() << " placeholder pages remain; not yet checked: "
-                     << unchecked.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(int(all.size()), programFigures);
 }
 
@@ -240,9 +210,6 @@ TEST(RegistryConformance, EveryShowTargetExistsAndIsAnotherPage)
 TEST(RegistryConformance, PictureLoads)
 {
     testing::ProgramFixture f;
-    const std::set<int> placeholders = placeholderPages();
-    if (!placeholders.empty())
-        GTEST_SKIP() << placeholders.size() << " placeholder pages remain";
     int loads = 0, jpeg = 0, bitmap = 0, autoSized = 0, pages = 0;
     std::set<QString> files;
     for (const auto& page : f.program.pages()) {

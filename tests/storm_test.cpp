@@ -16,6 +16,7 @@
 #include "ui/hit_test.h"
 #include "ui/mouse_input.h"
 #include "ui/tooltip.h"
+#include "pages/catalogue.h"
 
 // A long random storm of mouse input over the real pages, with the page
 // stack's invariants checked after every event. A failure names the seed and
@@ -67,7 +68,7 @@ public:
     explicit Storm(unsigned seed)
         : seed_(seed)
         , random_(seed)
-        , program_(platform_, QStringLiteral("Veloran"), QCoreApplication::applicationDirPath())
+        , program_(platform_, QStringLiteral("Veloran"), QCoreApplication::applicationDirPath(), pageCatalogue())
         , mouse_(program_)
         , tooltip_(tipOutput_)
     {

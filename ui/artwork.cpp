@@ -132,7 +132,7 @@ std::shared_ptr<const Picture> quizArrowIcon()
     return picture;
 }
 
-std::shared_ptr<const Picture> emblem()
+std::shared_ptr<const Picture> programEmblem()
 {
     static const std::shared_ptr<const Picture> picture = drawEmblem();
     return picture;

@@ -23,6 +23,6 @@ std::shared_ptr<const Picture> quizArrowIcon();
 
 // The program's emblem, 55 x 53: a screen with a loudspeaker sounding in it,
 // for audio and video technology.
-std::shared_ptr<const Picture> emblem();
+std::shared_ptr<const Picture> programEmblem();
 
 } // namespace veloran::artwork

@@ -87,11 +87,11 @@ ScrollBox& scrollBox(Page& page, QRect viewport)
 Image& loadedImage(Page& page, QRect box, const QString& path, bool autoSize)
 {
     Image& added = image(page, {.box = box, .autoSize = autoSize});
-    loadPicture(page, added, path);
+    addPictureLoad(page, added, path);
     return added;
 }
 
-void loadPicture(Page& page, const Image& target, const QString& path)
+void addPictureLoad(Page& page, const Image& target, const QString& path)
 {
     page.loads().push_back({target.name, path});
 }

@@ -78,7 +78,7 @@ Image& image(Page& page, const ImageSpec& spec);
 Image& loadedImage(Page& page, QRect box, const QString& path, bool autoSize = false);
 // For pages whose load order differs from their drawing order: declares the
 // next load of the page into an image already added.
-void loadPicture(Page& page, const Image& target, const QString& path);
+void addPictureLoad(Page& page, const Image& target, const QString& path);
 
 // A vertically scrolling viewport; add its content with page.addChild.
 ScrollBox& scrollBox(Page& page, QRect viewport);

@@ -1,6 +1,7 @@
 #include "ui/chrome.h"
 
 #include "ui/builders.h"
+#include "app/page_numbers.h"
 
 namespace veloran {
 
@@ -85,7 +86,7 @@ void contentChrome(Page& page, const ContentChrome& d)
     band(page, {1003, 747, 21, 21}, colors::black);
     glyph(page, {1006, 748}, QStringLiteral("<"), arial(-16, colors::white, true), d.corner.enabled);
     glyph(page, {1013, 748}, QStringLiteral("<"), arial(-16, colors::white, true), d.corner.enabled);
-    button(page, {1003, 747, 21, 21}, mainMenuHint, d.corner, Action::show(10));
+    button(page, {1003, 747, 21, 21}, mainMenuHint, d.corner, Action::show(pageNumber::mainMenu));
 
     shape(page, {.box = d.wideExitBox ? QRect(784, 33, 240, 24) : QRect(830, 33, 194, 24)});
     band(page, {781, 33, 194, 24}, colors::black);
@@ -104,48 +105,15 @@ void contentChrome(Page& page, const ContentChrome& d)
     Label& logo = clickArea(page, {.box = {11, 9, 42, 40}, .hint = mainMenuHint, .enabled = d.logo.enabled});
     const QString sharedMainMenu = logo.name + QStringLiteral("Click");
     if (d.logo.bound)
-        page.bindClick(logo, d.logo.action.value_or(Action::show(10)), sharedMainMenu);
-    button(page, {747, 33, 32, 24}, QStringLiteral("> O programu TAVARIN VELORAN"), d.info, Action::show(2));
+        page.bindClick(logo, d.logo.action.value_or(Action::show(pageNumber::mainMenu)), sharedMainMenu);
+    button(page, {747, 33, 32, 24}, QStringLiteral("> O programu TAVARIN VELORAN"), d.info, Action::show(pageNumber::about));
     const bool sameAsLogo = d.mainMenu.bound && d.logo.bound &&
                             !d.mainMenu.action && !d.logo.action;
-    button(page, {781, 33, 47, 24}, mainMenuHint, d.mainMenu, Action::show(10), sameAsLogo ? sharedMainMenu : QString());
-    button(page, {830, 33, 47, 24}, QStringLiteral("> Rejstřík"), d.index, Action::show(50));
-    button(page, {879, 33, 47, 24}, QStringLiteral("> Kontrolní otázky"), d.quiz, Action::show(800));
-    button(page, {928, 33, 47, 24}, QStringLiteral("> O krok zpět"), d.back, Action::back());
+    button(page, {781, 33, 47, 24}, mainMenuHint, d.mainMenu, Action::show(pageNumber::mainMenu), sameAsLogo ? sharedMainMenu : QString());
+    button(page, {830, 33, 47, 24}, QStringLiteral("> Rejstřík"), d.index, Action::show(pageNumber::index));
+    button(page, {879, 33, 47, 24}, QStringLiteral("> Kontrolní otázky"), d.quiz, Action::show(pageNumber::quizStart));
+    button(page, {928, 33, 47, 24}, QStringLiteral("> O krok zpět"), d.back, Action::close());
     button(page, {977, 33, 47, 24}, QStringLiteral("> Ukončit aplikaci"), d.exit, Action::modal());
-}
-
-ContentChrome chromeOf(int n)
-{
-    ContentChrome c;
-    c.wideExitBox = (n >= 102 && n <= 109) || (n >= 150 && n <= 154) || (n >= 200 && n <= 206) ||
-                    (n >= 302 && n <= 314) || (n >= 350 && n <= 354);
-    if (n == 2)
-        c.info = disabledUnbound();
-    if (n == 10 || n == 21) {
-        // Bound to the main menu itself and to going back, but never run.
-        c.logo = disabledButton();
-        c.mainMenu = disabledButton();
-        c.corner = disabledButton(Action::back());
-    }
-    if (n == 21 || n == 22)
-        c.back = disabledButton();
-    if (n == 50)
-        c.index = disabledUnbound();
-    if (n == 101)
-        c.corner = actingAs(Action::back());  // its tooltip still says "> Hlavní menu"
-    if (n == 800)
-        c.quiz = disabledButton();
-    if (n >= 801 && n <= 819) {
-        c.quiz = disabledButton();
-        c.back = disabledUnbound();
-    }
-    return c;
-}
-
-void contentChrome(Page& page)
-{
-    contentChrome(page, chromeOf(page.number()));
 }
 
 void conceptChrome(Page& page)
@@ -161,10 +129,10 @@ void conceptChrome(Page& page)
     line(page, {0, 629, 874, 1}, colors::border);
     band(page, {827, 0, 47, 24}, colors::black);
     text(page, {.at = {854, -7}, .caption = QStringLiteral("×"), .font = arial(-32, colors::white)});
-    Label& top = clickArea(page, {.box = {827, 0, 47, 24}, .onClick = Action::back(), .hint = closeHint});
+    Label& top = clickArea(page, {.box = {827, 0, 47, 24}, .onClick = Action::close(), .hint = closeHint});
     band(page, {853, 609, 21, 21}, colors::black);
     text(page, {.at = {857, 607}, .caption = QStringLiteral("×"), .font = arial(-24, colors::white)});
-    clickArea(page, {.box = {853, 609, 21, 21}, .onClick = Action::back(), .hint = closeHint,
+    clickArea(page, {.box = {853, 609, 21, 21}, .onClick = Action::close(), .hint = closeHint,
                      .handler = top.name + QStringLiteral("Click")});
 }
 

@@ -29,16 +29,13 @@ struct ContentChrome {
     bool wideExitBox = false;  // the white box behind "×" drawn from x = 784; looks the same
 };
 
-// The chrome a content page has: the standard one with the page's own
-// deviations (disabled buttons, a back action on a corner button, the wider
-// box behind "×"). The one table of those deviations, by page number.
-ContentChrome chromeOf(int pageNumber);
+// The chrome of the pages below the two branch overviews.
+inline ContentChrome branchPageChrome() { return {.wideExitBox = true}; }
 
 // Adds the frame, logo button, header title, navigation bar and corner button,
-// with their click areas, in their drawing order, at this point of the list.
-void contentChrome(Page& page, const ContentChrome& chrome);
-// The same with the page's own chrome from the table.
-void contentChrome(Page& page);
+// with their click areas, in their drawing order, at this point of the list;
+// `chrome` holds the page's deviations from the standard buttons.
+void contentChrome(Page& page, const ContentChrome& chrome = {});
 
 // The frame and the two close buttons of a concept window.
 void conceptChrome(Page& page);

@@ -211,13 +211,13 @@ void piezo(QPainter& p)
     output(p, QPointF(74, 36), QPointF(98, 80));
 }
 
-const bool registered = registerKind(QStringLiteral("mic:dynamic"), {160, 120}, dynamic)
-    && registerKind(QStringLiteral("mic:condenser"), {160, 120}, condenser)
-    && registerKind(QStringLiteral("mic:carbon"), {160, 120}, carbon)
-    && registerKind(QStringLiteral("mic:ribbon"), {160, 120}, ribbon)
-    && registerKind(QStringLiteral("mic:magnetic"), {160, 120}, magnetic)
-    && registerKind(QStringLiteral("mic:electret"), {160, 120}, electret)
-    && registerKind(QStringLiteral("mic:piezo"), {160, 120}, piezo);
+const bool registered = registerKind(QStringLiteral("microphone-cutaway:dynamic"), {160, 120}, dynamic)
+    && registerKind(QStringLiteral("microphone-cutaway:condenser"), {160, 120}, condenser)
+    && registerKind(QStringLiteral("microphone-cutaway:carbon"), {160, 120}, carbon)
+    && registerKind(QStringLiteral("microphone-cutaway:ribbon"), {160, 120}, ribbon)
+    && registerKind(QStringLiteral("microphone-cutaway:magnetic"), {160, 120}, magnetic)
+    && registerKind(QStringLiteral("microphone-cutaway:electret"), {160, 120}, electret)
+    && registerKind(QStringLiteral("microphone-cutaway:piezo"), {160, 120}, piezo);
 
 } // namespace
 

@@ -36,7 +36,7 @@ PathEntry discsEntry()
 
 void microphoneHead(Page& page, const MicrophoneHead& head)
 {
-    contentChrome(page);
+    contentChrome(page, branchPageChrome());
     connectorDown(page, {337, 86}, 131);
     contentPath(page, {.entries = {audioRootEntry(), sensorsEntry(),
                                    {.box = {337, 69}, .caption = head.caption, .subtitle = head.subtitle,
@@ -45,14 +45,14 @@ void microphoneHead(Page& page, const MicrophoneHead& head)
 
 void loudspeakerHead(Page& page, const QString& caption, int connectorEnd)
 {
-    contentChrome(page);
+    contentChrome(page, branchPageChrome());
     connectorDown(page, {388, 86}, connectorEnd);
     contentPath(page, {.entries = {audioRootEntry(), speakersEntry(), {.box = {388, 69}, .caption = caption, .page = page.number()}}});
 }
 
 void mediumHead(Page& page, const MediaHead& head)
 {
-    contentChrome(page);
+    contentChrome(page, branchPageChrome());
     connectorDown(page, {413, 86}, head.connectorEnd);
     contentPath(page, {.entries = {audioRootEntry(), mediaEntry(),
                                    {.box = {413, 69}, .caption = head.caption, .subtitle = head.subtitle,
@@ -61,7 +61,7 @@ void mediumHead(Page& page, const MediaHead& head)
 
 void discHead(Page& page, const MediaHead& head)
 {
-    contentChrome(page);
+    contentChrome(page, branchPageChrome());
     connectorDown(page, {670, 86}, head.connectorEnd);
     contentPath(page, {.entries = {audioRootEntry(), mediaEntry(), discsEntry(),
                                    {.box = {670, 69}, .caption = head.caption, .subtitle = head.subtitle,

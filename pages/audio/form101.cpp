@@ -12,7 +12,8 @@ using artwork::Direction;
 Form101::Form101(Program& program)
     : Page(101, &program)
 {
-    contentChrome(*this);
+    // Its corner button goes back, though its tooltip still says "> Hlavní menu".
+    contentChrome(*this, {.corner = actingAs(Action::close())});
 
     // From the root entry down and across to "SNÍMACÍ PRVKY", then a trunk
     // between the pictures to the other two topics, broken where text stands.

@@ -61,7 +61,7 @@ void propertyColumn(Page& page)
 Form102::Form102(Program& program)
     : Page(102, &program)
 {
-    contentChrome(*this);
+    contentChrome(*this, branchPageChrome());
 
     connectorDown(*this, {180, 86}, 123);
     connectorAcross(*this, {197, 106}, 683);

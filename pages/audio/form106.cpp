@@ -33,11 +33,11 @@ Form106::Form106(Program& program)
     Image& group = image(*this, {.box = {680, 106, 324, 309}});
     figureCaption(*this, {697, 424}, QStringLiteral("Obr. Elektretové mikrofony"));
     Image& pair = image(*this, {.box = {688, 452, 300, 280}});
-    loadPicture(*this, small, QStringLiteral("data\\audio021.jpg"));
-    loadPicture(*this, drawing, QStringLiteral("data\\audio019.bmp"));
-    loadPicture(*this, group, QStringLiteral("data\\audio042.jpg"));
-    loadPicture(*this, tall, QStringLiteral("data\\audio043.jpg"));
-    loadPicture(*this, pair, QStringLiteral("data\\audio044.jpg"));
+    addPictureLoad(*this, small, QStringLiteral("data\\audio021.jpg"));
+    addPictureLoad(*this, drawing, QStringLiteral("data\\audio019.bmp"));
+    addPictureLoad(*this, group, QStringLiteral("data\\audio042.jpg"));
+    addPictureLoad(*this, tall, QStringLiteral("data\\audio043.jpg"));
+    addPictureLoad(*this, pair, QStringLiteral("data\\audio044.jpg"));
 
     useBar(*this, {.at = {20, 667}, .width = 346, .items = {QStringLiteral("- ve spotřební technice")}});
 }

@@ -72,7 +72,7 @@ void propertyColumn(Page& page)
 Form150::Form150(Program& program)
     : Page(150, &program)
 {
-    contentChrome(*this);
+    contentChrome(*this, branchPageChrome());
 
     connectorDown(*this, {180, 86}, 123);
     connectorAcross(*this, {197, 106}, 683);

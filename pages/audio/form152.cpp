@@ -48,8 +48,8 @@ Form152::Form152(Program& program)
     // The tweeter's photo lies over the edge of the drawing, though it loads first.
     Image& drawing = image(*this, {.box = {429, 224, 438, 330}});
     Image& tweeter = image(*this, {.box = {804, 106, 200, 318}});
-    loadPicture(*this, tweeter, QStringLiteral("data\\audio045.jpg"));
-    loadPicture(*this, drawing, QStringLiteral("data\\audio047.bmp"));
+    addPictureLoad(*this, tweeter, QStringLiteral("data\\audio045.jpg"));
+    addPictureLoad(*this, drawing, QStringLiteral("data\\audio047.bmp"));
     loadedImage(*this, {767, 548, 237, 200}, QStringLiteral("data\\audio048.jpg"));
 
     figureCaption(*this, {351, 716}, QStringLiteral("Obr. Tlakový reproduktor (amplión)"));

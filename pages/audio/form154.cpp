@@ -12,7 +12,7 @@ using artwork::Direction;
 Form154::Form154(Program& program)
     : Page(154, &program)
 {
-    contentChrome(*this);
+    contentChrome(*this, branchPageChrome());
     connectorDown(*this, {388, 86}, 195);
     PathEntry root = audioRootEntry();
     root.page = number();  // an entry of its own page is dead

@@ -43,7 +43,7 @@ void recordingColumn(Page& page)
 Form200::Form200(Program& program)
     : Page(200, &program)
 {
-    contentChrome(*this);
+    contentChrome(*this, branchPageChrome());
 
     connectorDown(*this, {180, 86}, 123);
     connectorAcross(*this, {197, 106}, 683);

@@ -110,9 +110,10 @@ void explanatoryPartBox(Page& page)
 
 } // namespace
 
-void controlsHelp(Page& page, const QString& title)
+void controlsHelp(Page& page, const QString& title, bool welcome)
 {
-    contentChrome(page);
+    // Shown from the intro page, the help cannot go back to it.
+    contentChrome(page, {.back = welcome ? disabledButton() : ChromeButton{}});
     infoTitleBar(page, title);
 
     image(page, {.box = {20, 114, 700, 52}, .picture = typeset(uR"(

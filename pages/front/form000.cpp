@@ -61,7 +61,7 @@ Form000::Form000(Program& program)
     text(*this, {.at = {380, 388}, .caption = QStringLiteral("::::"), .font = arialBlack(-21, colors::olive)});
     for (const DialogButton* b : {&continueButton, &endButton, &controlsButton})
         dialogButtonWord(*this, *b);
-    image(*this, {.box = {26, 23, 55, 53}, .picture = artwork::emblem(), .autoSize = true});
+    image(*this, {.box = {26, 23, 55, 53}, .picture = artwork::programEmblem(), .autoSize = true});
 
     line(*this, {0, 0, 640, 1}, colors::border);
     line(*this, {0, 0, 1, 480}, colors::border);
@@ -69,7 +69,7 @@ Form000::Form000(Program& program)
     line(*this, {0, 479, 640, 1}, colors::border);
 
     clickArea(*this, {.box = {373, 329, 90, 25}, .onClick = Action::show(21), .hint = QStringLiteral("> Pokračovat")});
-    clickArea(*this, {.box = {373, 361, 106, 25}, .onClick = Action::back(), .hint = QStringLiteral("> Ukončit program")});
+    clickArea(*this, {.box = {373, 361, 106, 25}, .onClick = Action::close(), .hint = QStringLiteral("> Ukončit program")});
     clickArea(*this, {.box = {373, 393, 125, 25}, .onClick = Action::show(22),
                       .hint = QStringLiteral("> Spustit ovládání programu")});
 }

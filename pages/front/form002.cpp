@@ -24,7 +24,8 @@ void levelText(Page& page, int y, int lines, const QString& caption)
 Form002::Form002(Program& program)
     : Page(2, &program)
 {
-    contentChrome(*this);
+    // This is the page the info button shows.
+    contentChrome(*this, {.info = disabledUnbound()});
     infoTitleBar(*this, QStringLiteral("O PROGRAMU..."));
 
     image(*this, {.box = {20, 114, 986, 136}, .picture = typeset(uR"(

@@ -8,7 +8,7 @@ namespace veloran {
 Form003::Form003(Program& program)
     : Page(3, &program)
 {
-    controlsHelp(*this, QStringLiteral("OVLÁDÁNÍ"));
+    controlsHelp(*this, QStringLiteral("OVLÁDÁNÍ"), false);
 }
 
 } // namespace veloran

@@ -39,7 +39,7 @@ Form005::Form005(Program& program)
     contentChrome(*this);
     infoTitleBar(*this, QStringLiteral("AUTOR"));
 
-    image(*this, {.box = {485, 106, 55, 53}, .picture = artwork::emblem()});
+    image(*this, {.box = {485, 106, 55, 53}, .picture = artwork::programEmblem()});
     centred(*this, {375, 170, 274, 54}, publisherHeading(), arial(-15, colors::windowText, true), true);
     emblem(*this, {490, 240});
     text(*this, {.at = {405, 288}, .caption = QStringLiteral("Multimediální vzdělávací program"), .font = arial(-15)});

@@ -8,7 +8,7 @@ namespace veloran {
 Form010::Form010(Program& program)
     : Page(10, &program)
 {
-    mainMenu(*this, QStringLiteral("HLAVNÍ MENU"));
+    mainMenu(*this, QStringLiteral("HLAVNÍ MENU"), false);
 }
 
 } // namespace veloran

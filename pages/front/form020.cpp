@@ -40,7 +40,7 @@ Form020::Form020(Program& program)
     line(*this, {523, 0, 1, 193}, colors::border);
 
     clickArea(*this, {.box = {86, 139, 78, 25}, .onClick = Action::exitConfirmation(), .hint = QStringLiteral("> Ukončí aplikaci")});
-    clickArea(*this, {.box = {341, 139, 78, 25}, .onClick = Action::back(), .hint = QStringLiteral("> Zpět")});
+    clickArea(*this, {.box = {341, 139, 78, 25}, .onClick = Action::close(), .hint = QStringLiteral("> Zpět")});
 }
 
 } // namespace veloran

@@ -8,7 +8,7 @@ namespace veloran {
 Form021::Form021(Program& program)
     : Page(21, &program)
 {
-    mainMenu(*this, QStringLiteral("Vítejte v HLAVNÍM MENU programu TAVARIN VELORAN: AUDIO A VIDEO TECHNIKA"));
+    mainMenu(*this, QStringLiteral("Vítejte v HLAVNÍM MENU programu TAVARIN VELORAN: AUDIO A VIDEO TECHNIKA"), true);
 }
 
 } // namespace veloran

@@ -9,7 +9,7 @@ namespace veloran {
 Form022::Form022(Program& program)
     : Page(22, &program)
 {
-    controlsHelp(*this, QStringLiteral("Vítejte v OVLÁDÁNÍ programu TAVARIN VELORAN: AUDIO A VIDEO TECHNIKA"));
+    controlsHelp(*this, QStringLiteral("Vítejte v OVLÁDÁNÍ programu TAVARIN VELORAN: AUDIO A VIDEO TECHNIKA"), true);
 }
 
 } // namespace veloran

@@ -19,7 +19,7 @@ void plusBox(Page& page, QPoint topLeft)
 
 } // namespace
 
-void mainMenu(Page& page, const QString& heading)
+void mainMenu(Page& page, const QString& heading, bool welcome)
 {
     shape(page, {.box = {131, 547, 346, 80}, .type = ShapeType::RoundRect, .fill = colors::inactiveCaptionText,
                  .outline = std::nullopt});
@@ -29,7 +29,10 @@ void mainMenu(Page& page, const QString& heading)
     // White ANDed over the picture leaves it as it is; only the grey outline shows.
     shape(page, {.box = {20, 114, 611, 290}, .type = ShapeType::RoundRect, .outline = colors::border, .mask = true});
 
-    contentChrome(page);
+    // A main menu does not show itself: the buttons that would are disabled,
+    // though still bound.
+    contentChrome(page, {.logo = disabledButton(), .mainMenu = disabledButton(),
+                         .back = welcome ? disabledButton() : ChromeButton{}, .corner = disabledButton(Action::close())});
 
     text(page, {.at = {60, 69}, .caption = heading, .font = arial(-15, colors::white, true),
                 .background = colors::logoBlue, .size = {964, 17}, .autoSize = false,
@@ -64,8 +67,8 @@ void mainMenu(Page& page, const QString& heading)
     clickArea(page, {.box = {586, 219, 339, 79}, .onClick = Action::show(audioOverview), .handler = audioHandler});
     clickArea(page, {.box = {131, 547, 345, 79}, .onClick = Action::show(videoOverview), .handler = videoHandler});
 
-    loadPicture(page, lower, QStringLiteral("data\\uvod002.jpg"));
-    loadPicture(page, upper, QStringLiteral("data\\uvod003.jpg"));
+    addPictureLoad(page, lower, QStringLiteral("data\\uvod002.jpg"));
+    addPictureLoad(page, upper, QStringLiteral("data\\uvod003.jpg"));
 }
 
 } // namespace veloran

@@ -59,7 +59,8 @@ void addRow(Page& page, const IndexRow& row)
 Form050::Form050(Program& program)
     : Page(50, &program)
 {
-    contentChrome(*this);
+    // This is the page the index button shows.
+    contentChrome(*this, {.index = disabledUnbound()});
 
     // The sign of the navigation bar's index button, and the title beside it.
     band(*this, {11, 69, 47, 17}, colors::black);

@@ -10,7 +10,7 @@ void feedbackHeader(Page& dialog, const QString& caption, QColor strip, const QS
     text(dialog, {.at = {0, 15}, .caption = caption, .font = arial(-15, colors::white, true), .background = strip,
                   .size = {532, 18}, .autoSize = false, .alignment = Alignment::Center});
     text(dialog, {.at = {506, 8}, .caption = QStringLiteral("×"), .font = arial(-27, colors::white)});
-    clickArea(dialog, {.box = {502, 15, 22, 18}, .onClick = Action::back(), .hint = closeHint});
+    clickArea(dialog, {.box = {502, 15, 22, 18}, .onClick = Action::close(), .hint = closeHint});
 }
 
 void feedbackEdges(Page& dialog)

@@ -43,7 +43,8 @@ Form800::Form800(Program& program)
     text(*this, {.at = {744, 528}, .caption = QStringLiteral("0"), .usePageFont = true, .size = {6, 13},
                  .visible = false, .name = QStringLiteral("LErr")});
 
-    contentChrome(*this);
+    // This is the page the quiz button shows; the button stays bound to it.
+    contentChrome(*this, {.quiz = disabledButton()});
     quizTitleBar(*this);
 
     const QColor startFill(0xFF, 0xD9, 0xAE);
@@ -56,8 +57,8 @@ Form800::Form800(Program& program)
     shape(*this, {.box = {380, 458, 114, 18}, .fill = colors::band, .outline = colors::border});
     Image& framed = image(*this, {.box = {112, 354, 300, 214}});
     Image& side = image(*this, {.box = {823, 114, 181, 230}});
-    loadPicture(*this, side, QStringLiteral("data\\uvod009.jpg"));
-    loadPicture(*this, framed, QStringLiteral("data\\uvod008.jpg"));
+    addPictureLoad(*this, side, QStringLiteral("data\\uvod009.jpg"));
+    addPictureLoad(*this, framed, QStringLiteral("data\\uvod008.jpg"));
     clickArea(*this, {.box = {474, 427, 384, 79},
                       .onClick = Action::custom(QStringLiteral("quiz start"),
                                                 [](Page& page, MouseButton) { static_cast<Form800&>(page).startRun(); }),

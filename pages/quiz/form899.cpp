@@ -26,7 +26,7 @@ Form899::Form899(Program& program)
     band(*this, {274, 141, 2, 25}, colors::white);
 
     feedbackEdges(*this);
-    clickArea(*this, {.box = {217, 141, 96, 25}, .onClick = Action::back(), .hint = onward});
+    clickArea(*this, {.box = {217, 141, 96, 25}, .onClick = Action::close(), .hint = onward});
 }
 
 } // namespace veloran

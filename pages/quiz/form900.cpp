@@ -25,7 +25,7 @@ Form900::Form900(Program& program)
     band(*this, {246, 141, 2, 25}, colors::white);
 
     feedbackEdges(*this);
-    clickArea(*this, {.box = {209, 141, 106, 25}, .onClick = Action::back(), .hint = backToQuestion});
+    clickArea(*this, {.box = {209, 141, 106, 25}, .onClick = Action::close(), .hint = backToQuestion});
 }
 
 } // namespace veloran

@@ -6,6 +6,7 @@
 #include "ui/builders.h"
 #include "ui/chrome.h"
 #include "ui/text_picture.h"
+#include "app/page_numbers.h"
 
 namespace veloran {
 
@@ -26,7 +27,7 @@ Action wrongAnswer(const QString& hint)
 {
     return Action::custom(QStringLiteral("wrong answer"), [hint](Page& page, MouseButton) {
         Program& program = page.program();
-        if (auto* dialog = dynamic_cast<Form900*>(program.findPage(900)))
+        if (auto* dialog = dynamic_cast<Form900*>(program.findPage(pageNumber::wrongAnswer)))
             dialog->setCaption(dialog->message(), hint);
         program.showModal(900);
         if (Form800* start = quizStartPage(program))
@@ -58,7 +59,8 @@ void quizTitleBar(Page& page)
 QuestionPage::QuestionPage(int number, Program& program, const Question& q)
     : Page(number, &program)
 {
-    contentChrome(*this);
+    // A question is left only through the main menu, the index, the about page or the exit.
+    contentChrome(*this, {.quiz = disabledButton(), .back = disabledUnbound()});
     quizTitleBar(*this);
 
     if (!q.leadIn.isEmpty())

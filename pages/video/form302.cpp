@@ -51,7 +51,7 @@ void propertyColumn(Page& page)
 Form302::Form302(Program& program)
     : Page(302, &program)
 {
-    contentChrome(*this);
+    contentChrome(*this, branchPageChrome());
 
     connector(*this, {179, 81, 17, 43});
     connectorDown(*this, {183, 184}, 671);

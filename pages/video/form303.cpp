@@ -60,7 +60,7 @@ void construction(Page& page)
 Form303::Form303(Program& program)
     : Page(303, &program)
 {
-    contentChrome(*this);
+    contentChrome(*this, branchPageChrome());
     connector(*this, {378, 81, 17, 32});
     connectorAcross(*this, {378, 106}, 682);
     connectorDown(*this, {666, 106}, 313);

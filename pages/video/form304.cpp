@@ -39,7 +39,7 @@ void opticalProperties(Page& page)
 Form304::Form304(Program& program)
     : Page(304, &program)
 {
-    contentChrome(*this);
+    contentChrome(*this, branchPageChrome());
     connector(*this, {378, 81, 17, 40});
     connectorAcross(*this, {378, 106}, 849);
     for (QRect band : {QRect(324, 225, 17, 56), QRect(19, 222, 322, 17), QRect(19, 652, 322, 17),

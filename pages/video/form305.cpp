@@ -62,7 +62,7 @@ void principle(Page& page)
 Form305::Form305(Program& program)
     : Page(305, &program)
 {
-    contentChrome(*this);
+    contentChrome(*this, branchPageChrome());
     connector(*this, {378, 80, 17, 41});
     connectorAcross(*this, {19, 106}, 680);
     contentPath(*this, {.entries = {videoRootEntry(), displaysEntry(),

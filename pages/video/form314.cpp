@@ -11,7 +11,7 @@ using artwork::Direction;
 Form314::Form314(Program& program)
     : Page(314, &program)
 {
-    contentChrome(*this);
+    contentChrome(*this, branchPageChrome());
     connector(*this, {378, 81, 17, 40});
     connectorAcross(*this, {378, 106}, 625);
     for (QRect band : {QRect(264, 278, 171, 17), QRect(418, 289, 17, 448), QRect(432, 514, 289, 17)})

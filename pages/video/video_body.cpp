@@ -44,7 +44,7 @@ PathEntry tubeTypeEntry(const QString& caption, int captionX)
 
 void videoHead(Page& page, std::vector<PathEntry> entries)
 {
-    contentChrome(page);
+    contentChrome(page, branchPageChrome());
     contentPath(page, {.entries = std::move(entries)});
 }
 

@@ -1,4 +1,5 @@
 #include "support/program_fixture.h"
+#include "pages/catalogue.h"
 
 #include <QCoreApplication>
 
@@ -10,7 +11,7 @@ QString ProgramFixture::defaultDataRoot()
 }
 
 ProgramFixture::ProgramFixture(QString dataRoot)
-    : program(platform, QStringLiteral("Veloran"), std::move(dataRoot))
+    : program(platform, QStringLiteral("Veloran"), std::move(dataRoot), pageCatalogue())
     , mouse(program)
 {
     platform.onReleaseCapture = [this] { mouse.releaseCapture(); };

@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/page_window.h"
 #include "ui/qt_platform.h"
+#include "pages/catalogue.h"
 
 int main(int argc, char** argv)
 {
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
     struct GalleryPlatform : veloran::QtPlatform {
         void showError(const QString&, const QString& text) override { qWarning("%s", qPrintable(text)); }
     } platform;
-    veloran::Program program(platform, QStringLiteral("Veloran"), veloran::resourceFolder());
+    veloran::Program program(platform, QStringLiteral("Veloran"), veloran::resourceFolder(), veloran::pageCatalogue());
     platform.attach(program);
     program.build();
     for (const auto& page : program.pages()) {

@@ -176,7 +176,7 @@ int main(int argc, char** argv)
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QString name = QString::fromLocal8Bit(argv[2]);
-    const auto* emblem = dynamic_cast<const VectorPicture*>(veloran::artwork::emblem().get());
+    const auto* emblem = dynamic_cast<const VectorPicture*>(veloran::artwork::programEmblem().get());
     if (!emblem)
         return 1;
 
