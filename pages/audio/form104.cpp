@@ -13,7 +13,8 @@ Form104::Form104(Program& program)
     mainPanelFrame(*this, {20, 141, 642, 331});
     levelBand(*this, {.left = 36, .right = 663});
 
-    textPicture(*this, {.box = {35, 158, 242, 198}, .markup = uR"(
+    // The second paragraph's highlight stands two pixels lower than the pitch would put it.
+    textPicture(*this, {.box = {35, 158, 242, 198}, .style = {.paragraphGap = 2}, .markup = uR"(
         \drop{C}ívkový mikrofon pracuje
         na principu
         \at{0}\span{182}[elektrodynamického měniče].

@@ -19,8 +19,11 @@ Form105::Form105(Program& program)
     mainPanelFrame(*this, {20, 141, 714, 607}, true);
     levelBand(*this, {.left = 36, .right = 735});
 
+    // The highlights stand a little more than one pitch apart: the text starts
+    // a pixel down and its paragraphs are set apart, so each word is under its box.
     TextStyle body;
-    body.top = 3;
+    body.top = 1;
+    body.paragraphGap = 4;
     textPicture(*this, {.box = {43, 166, 278, 328}, .style = body, .markup = uR"(
         \drop{E}lektrostatický mikrofon pracuje
         na principu \at{97}\span{173}[elektrostatického měniče].

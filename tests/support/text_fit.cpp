@@ -183,6 +183,9 @@ void labelFaults(const Page& page, const ElementList& elements, std::vector<std:
         if (ink.isNull())
             continue;
         const auto& label = static_cast<const Label&>(*elements[i]);
+        // An opaque label paints its box first: no edge below shows through
+        // where its text stands (a property box's caption on its top outline).
+        const QRect ownGround = label.transparent ? QRect() : label.box;
         const std::string head = page.name().toStdString() + " label \"" + displayText(label.caption()).toStdString()
                                  + "\" at " + place(label.box) + ", ink " + place(ink) + ": ";
         if (!textClip(label).contains(ink))
@@ -203,7 +206,8 @@ void labelFaults(const Page& page, const ElementList& elements, std::vector<std:
                     out.push_back(head + "is partly hidden by " + nameOf(other) + ", drawn over it at "
                                   + place(hidingBox(other)));
             } else if (other.kind() != Element::Kind::Label && other.box.intersects(ink)
-                       && !other.box.adjusted(1, 1, -1, -1).contains(ink) && !edgeHidden(elements, j, i, ink)) {
+                       && !other.box.adjusted(1, 1, -1, -1).contains(ink) && !edgeHidden(elements, j, i, ink)
+                       && !ownGround.contains(ink)) {
                 out.push_back(head + "runs across the edge of " + nameOf(other));
             }
         }
