@@ -28,22 +28,8 @@ std::vector<std::string> unexpectedFaults(const OpenFaults& open, const std::vec
 }
 
 const OpenFaults openHighlightFaults{"highlight", {
-    "Form104 Shape41 \"elektrodynamického měniče\"",
-    "Form104 Shape42 \"cívkou\"",
-    "Form104 Shape43 \"magnetickém poli\"",
-    "Form105 Shape41 \"elektrostatického měniče\"",
-    "Form105 Shape43 \"kondenzátoru\"",
-    "Form105 Shape44 \"kapacitu\"",
-    "Form106 Shape42 \"elektrostatického mikrofonu\"",
-    "Form107 Shape41 \"elektrodynamického měniče\"",
-    "Form108 Shape42 \"elektrodynamického mikrofonu\"",
-    "Form109 Shape41 \"piezoelektrického měniče\"",
-    "Form109 Shape42 \"elektrodami\"",
     "Form309 Shape44 \"polarizují\"",
     "Form310 Shape45 \"polarizaci\"",
-    "Form502 Shape13 \"vodiče\"",
-    "Form504 Shape15 \"vodičem\"",
-    "Form506 Shape18 \"elektrodami\"",
 }};
 
 const OpenFaults openWordGaps{"word gap", {
