@@ -87,7 +87,9 @@ QFont labelFont(const Label& label, const FontSpec& pageFont)
 
 QRect textClip(const Label& label)
 {
-    return label.box.adjusted(0, -2, 0, 2);
+    // A box sized to its text ends at the last advance; a leaning last letter
+    // (a bold "í", an italic "r") reaches a little past it.
+    return label.box.adjusted(0, -2, label.autoSize ? 2 : 0, 2);
 }
 
 QPoint lineOrigin(const Label& label, const FontSpec& pageFont, const QFontMetrics& metrics, std::size_t line)

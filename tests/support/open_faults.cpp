@@ -44,12 +44,8 @@ const OpenFaults openLabelFaults{"label", {
     "Form354 label \"Obr. 2\" at 371,520 33 x 14",
     "Form510 label \"> LIGHT EMITTING DIODE\" at 36,412 136 x 12",
     "Form510 label \"Obr. 2\" at 550,586 33 x 14",
-    "Form801 label \"POLARIZACE - ovlivňování povahy světla ve smyslu jeho změny orientace kmitání\" at 187,493 573 x 17",
     "Form808 label \"ELEKTRONOVÉ DĚLO › ELEKTRONOVÁ OPTIKA › ELEKTRONOVÁ ČOČKA › VYCHYLOVACÍ CÍVKY › URYCHLOVACÍ ANODA › STÍNÍCÍ MASKA › LUMINISCENČNÍ VRSTVA\" at 123,427 475 x 54",
     "Form808 label \"ELEKTRONOVÉ DĚLO › ELEKTRONOVÁ ČOČKA › ELEKTRONOVÁ OPTIKA › URYCHLOVACÍ ANODA › VYCHYLOVACÍ CÍVKY › STÍNÍCÍ MASKA › LUMINISCENČNÍ VRSTVA\" at 123,345 477 x 54",
-    "Form810 label \"obrázek a)\" at 544,288 73 x 17",
-    "Form810 label \"obrázek b)\" at 544,416 74 x 17",
-    "Form810 label \"obrázek c)\" at 544,544 73 x 17",
 }};
 
 } // namespace veloran::testing
