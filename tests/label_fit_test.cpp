@@ -7,6 +7,7 @@
 #include "support/text_fit.h"
 #include "ui/builders.h"
 #include "ui/label_layout.h"
+#include "ui/text_picture.h"
 
 namespace veloran {
 namespace {
@@ -126,6 +127,11 @@ TEST(LabelFit, AnEdgeHiddenUnderAButtonFaceIsNoFault)
     text(boxPage, {.at = {10, 10}, .caption = QStringLiteral("FERRO (NORMAL) "),
                    .font = arial(-13, colors::windowText, true), .background = colors::white});
     EXPECT_TRUE(testing::labelMisfits(boxPage).empty()) << joined(testing::labelMisfits(boxPage));
+
+    Page textPage(104, nullptr);
+    image(textPage, {.box = {0, 0, 120, 40}, .picture = typeset(u"Krátký text.")});
+    text(textPage, {.at = {100, 20}, .caption = QStringLiteral("Obr. 2"), .font = arial(-12)});
+    EXPECT_TRUE(testing::labelMisfits(textPage).empty()) << joined(testing::labelMisfits(textPage));
 }
 
 // A last letter that leans past its advance (italic "r", bold "í") is not cut

@@ -154,6 +154,13 @@ QRect hidingBox(const Element& element)
     return {};
 }
 
+// A text picture has a transparent ground: its box has no edge to cross.
+bool isTextPicture(const Element& element)
+{
+    return element.kind() == Element::Kind::Image
+           && dynamic_cast<const TextPicture*>(static_cast<const Image&>(element).picture());
+}
+
 // Whether an element drawn between `below` and the label `label` covers the
 // label's ink whole, so no edge of `below` shows where the text stands (a
 // glyph on a button face that lies over the frame).
@@ -218,7 +225,7 @@ void labelFaults(const Page& page, const ElementList& elements, std::vector<std:
                 if (hidingBox(other).intersects(ink))
                     out.push_back(head + "is partly hidden by " + nameOf(other) + ", drawn over it at "
                                   + place(hidingBox(other)));
-            } else if (other.kind() != Element::Kind::Label && crossesEdge(other.box)
+            } else if (other.kind() != Element::Kind::Label && !isTextPicture(other) && crossesEdge(other.box)
                        && !edgeHidden(elements, j, i, ink)) {
                 out.push_back(head + "runs across the edge of " + nameOf(other));
             }
