@@ -36,7 +36,6 @@ const OpenFaults openWordGaps{"word gap", {
 }};
 
 const OpenFaults openLabelFaults{"label", {
-    "Form307 label \"Luminoforové body stínítka\" at 370,384 146 x 14",
     "Form311 label \"Plasmový televizní přijímač\" at 589,735 147 x 14",
     "Form312 label \"Obr. 1\" at 776,619 33 x 14",
     "Form351 label \"- setrvačnost, způsobující mazání a neostrost pohybujících se předmětů\" at 27,722 472 x 17",
