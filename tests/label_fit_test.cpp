@@ -7,6 +7,7 @@
 #include "support/text_fit.h"
 #include "ui/builders.h"
 #include "ui/label_layout.h"
+#include "ui/text_picture.h"
 
 namespace veloran {
 namespace {
@@ -112,13 +113,41 @@ TEST(LabelFit, TextCutOffRunningIntoANeighbourOrCoveredFails)
 }
 
 // What a reader cannot see is no fault: the edge of a frame under a button
-// face that holds the glyph.
+// face that holds the glyph, or under an opaque caption's own ground.
 TEST(LabelFit, AnEdgeHiddenUnderAButtonFaceIsNoFault)
 {
     Page page(104, nullptr);
     shape(page, {.box = {0, 0, 30, 60}});
     shape(page, {.box = {2, 20, 24, 30}});
     text(page, {.at = {6, 22}, .caption = QStringLiteral("×"), .font = arial(-20)});
+    EXPECT_TRUE(testing::labelMisfits(page).empty()) << joined(testing::labelMisfits(page));
+
+    Page boxPage(104, nullptr);
+    shape(boxPage, {.box = {10, 22, 200, 31}});
+    text(boxPage, {.at = {10, 10}, .caption = QStringLiteral("FERRO (NORMAL) "),
+                   .font = arial(-13, colors::windowText, true), .background = colors::white});
+    EXPECT_TRUE(testing::labelMisfits(boxPage).empty()) << joined(testing::labelMisfits(boxPage));
+
+    Page textPage(104, nullptr);
+    image(textPage, {.box = {0, 0, 120, 40}, .picture = typeset(u"Krátký text.")});
+    text(textPage, {.at = {100, 20}, .caption = QStringLiteral("Obr. 2"), .font = arial(-12)});
+    EXPECT_TRUE(testing::labelMisfits(textPage).empty()) << joined(testing::labelMisfits(textPage));
+}
+
+// A last letter that leans past its advance (italic "r", bold "í") is not cut
+// off: a fixed box just as wide as the advances sets the text narrower, a box
+// sized to its text lets the letter reach out.
+TEST(LabelFit, ALeaningLastLetterStaysWhole)
+{
+    FontSpec italic = arial(-15);
+    italic.italic = true;
+    Page page(104, nullptr);
+    const int advance = QFontMetrics(fonts::toQFont(italic)).horizontalAdvance(QStringLiteral("autor"));
+    Label& fixed = text(page, {.at = {10, 10}, .caption = QStringLiteral("autor"), .font = italic,
+                               .background = colors::white, .size = {advance, 17}, .autoSize = false});
+    text(page, {.at = {10, 40}, .caption = QStringLiteral("orientace kmitání"), .font = arial(-15, colors::black, true)});
+    page.elements();
+    EXPECT_LT(fixed.spacing, 100);
     EXPECT_TRUE(testing::labelMisfits(page).empty()) << joined(testing::labelMisfits(page));
 }
 

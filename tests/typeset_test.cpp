@@ -56,6 +56,11 @@ TEST(Typeset, AuthorsLinesFollowEachOtherAtTheLinePitch)
 
     const auto larger = typeset(u"a\nb", TextStyle{.font = {.name = "Arial", .height = -16}, .lineHeight = 18});
     EXPECT_EQ(larger->baselines()[1] - larger->baselines()[0], 18);
+
+    // A paragraph gap lengthens only the empty line between paragraphs.
+    const auto apart = typeset(u"a\nb\n\nc", TextStyle{.paragraphGap = 3});
+    EXPECT_EQ(apart->baselines()[1] - apart->baselines()[0], 16);
+    EXPECT_EQ(apart->baselines()[3] - apart->baselines()[1], 35);
 }
 
 // Each tagged box is exactly the ink the page shows there.

@@ -39,6 +39,7 @@ Label& text(Page& page, const TextSpec& spec)
     l->color = spec.background;
     l->autoSize = spec.autoSize;
     l->alignment = spec.alignment;
+    l->lineDrop = spec.lineDrop;
     l->wordWrap = spec.wordWrap;
     l->enabled = spec.enabled;
     l->visible = spec.visible;

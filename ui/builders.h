@@ -43,6 +43,7 @@ struct TextSpec {
     QSize size;                        // with autoSize off, or the box a wrapped text flows in
     bool autoSize = true;
     Alignment alignment = Alignment::Left;
+    int lineDrop = 0;  // the text stands this far below the box's top
     bool wordWrap = false;
     bool enabled = true;
     bool visible = true;

@@ -73,6 +73,7 @@ public:
     int rowHeight = 0;  // with autoSize: the height to take instead of the lines' height
     bool wordWrap = false;
     Alignment alignment = Alignment::Left;
+    int lineDrop = 0;  // pixels the text stands below the box's top (captions on bars)
 
     const QString& caption() const { return caption_; }
     // Only for building; at run time use Page::setCaption, which lays out and redraws.

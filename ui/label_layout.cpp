@@ -87,7 +87,9 @@ QFont labelFont(const Label& label, const FontSpec& pageFont)
 
 QRect textClip(const Label& label)
 {
-    return label.box.adjusted(0, -2, 0, 2);
+    // A box sized to its text ends at the last advance; a leaning last letter
+    // (a bold "í", an italic "r") reaches a little past it.
+    return label.box.adjusted(0, -2, label.autoSize ? 2 : 0, 2);
 }
 
 QPoint lineOrigin(const Label& label, const FontSpec& pageFont, const QFontMetrics& metrics, std::size_t line)
@@ -97,7 +99,7 @@ QPoint lineOrigin(const Label& label, const FontSpec& pageFont, const QFontMetri
         const int free = label.box.width() - lineWidth(label.lines[line], metrics);
         x += label.alignment == Alignment::Center ? free / 2 : free;
     }
-    const int top = label.box.y() + label.lineHeight * static_cast<int>(line);
+    const int top = label.box.y() + label.lineDrop + label.lineHeight * static_cast<int>(line);
     return QPoint(x, top + fonts::lineMetrics(effectiveFont(label, pageFont)).ascent);
 }
 
@@ -109,8 +111,11 @@ bool fitsBox(const Label& label, const std::vector<QString>& lines, const QFontM
     const int rows = std::max(1, label.box.height() / std::max(1, label.lineHeight));
     if (static_cast<int>(lines.size()) > rows)
         return false;
-    return std::all_of(lines.begin(), lines.end(),
-                       [&](const QString& line) { return lineWidth(line, metrics) <= label.box.width(); });
+    // The last letter may lean out past its advance (an italic "r", a bold "í").
+    const auto reach = [&](const QString& line) {
+        return lineWidth(line, metrics) + (line.isEmpty() ? 0 : std::max(0, -metrics.rightBearing(line.back())));
+    };
+    return std::all_of(lines.begin(), lines.end(), [&](const QString& line) { return reach(line) <= label.box.width(); });
 }
 
 } // namespace

@@ -40,7 +40,8 @@ QFont labelFont(const Label& label, const FontSpec& pageFont);
 
 // Where a label's text may paint: its box, and a little above and below it,
 // where accents of capitals and descenders of our fonts may reach; only the
-// box's width cuts a line off.
+// box's width cuts a line off, and not the overhang of a text-sized box's
+// last letter.
 QRect textClip(const Label& label);
 
 // Where each line's text starts: the left end of its baseline, for a label

@@ -70,7 +70,7 @@ public:
             }
             set(nodes, x, baseline, 1, true);
             out_->baselines.push_back(int(baseline));
-            top += style_.lineHeight + extraAbove + extraBelow;
+            top += style_.lineHeight + extraAbove + extraBelow + (line.empty ? style_.paragraphGap : 0);
         }
         picture().setSize(style_.size.isEmpty() ? QSize(int(std::ceil(right_)), int(std::ceil(top))) : style_.size);
     }

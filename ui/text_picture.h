@@ -23,6 +23,7 @@ struct TextStyle {
     int lineHeight = 16;
     int left = 0;  // x where lines begin
     int top = 0;   // y of the first line's top
+    int paragraphGap = 0;  // room an empty line adds to the pitch, between paragraphs
     int dropCapHeight = 40;  // em height of drop caps in pixels
     bool dropCapBold = true;
     int dropCapGap = 3;      // between the drop cap and the indented lines

@@ -14,18 +14,19 @@ Form104::Form104(Program& program)
     mainPanelFrame(*this, {20, 141, 642, 331});
     levelBand(*this, {.left = 36, .right = 663});
 
-    textPicture(*this, {.box = {35, 158, 242, 198}, .markup = uR"(
+    // The second paragraph's highlight stands two pixels lower than the pitch would put it.
+    textPicture(*this, {.box = {35, 158, 242, 198}, .style = {.paragraphGap = 2}, .markup = uR"(
         \drop{C}ívkový mikrofon pracuje
         na principu
-        \at{0}\span{182}[elektrodynamického měniče].
+        \at{0}\span{184}[elektrodynamického měniče].
         Tvoří jej permanentní _magnet_
         a kovová _membrána_, která
-        je napevno spojena s lehkou \at{187}[cívkou].
+        je napevno spojena s lehkou \at{187}\span{43}[cívkou].
 
         \drop{D}opadající zvukové vlny
         rozkmitají membránu a s ní
         i cívku. Cívka se tak pohybuje
-        v [magnetickém poli] \at{136}magnetu
+        v \span{118}[magnetickém poli] \at{136}magnetu
         a indukuje se v ní *napětí*.)"});
     activeLink(*this, {.box = {34, 192, 184, 16}, .word = QStringLiteral("elektrodynamického měniče"), .target = 504});
     activeLink(*this, {.box = {218, 241, 47, 16}, .word = QStringLiteral("cívkou"), .target = 502});

@@ -20,18 +20,21 @@ Form105::Form105(Program& program)
     mainPanelFrame(*this, {20, 141, 714, 607}, true);
     levelBand(*this, {.left = 36, .right = 735});
 
+    // The highlights stand a little more than one pitch apart: the text starts
+    // a pixel down and its paragraphs are set apart, so each word is under its box.
     TextStyle body;
-    body.top = 3;
+    body.top = 1;
+    body.paragraphGap = 4;
     textPicture(*this, {.box = {43, 166, 278, 328}, .style = body, .markup = uR"(
         \drop{E}lektrostatický mikrofon pracuje
-        na principu \at{97}\span{173}[elektrostatického měniče].
+        s využitím \at{97}\span{175}[elektrostatického měniče].
         Tvoří jej dvojice kovových, vzájemně
         elektricky odizolovaných \at{159}\span{54}[elektrod]: pevná
         _zadní elektroda_ a těsně před ní
         napjatá kovová nebo pokovená fólie,
         která tvoří _membránu_. Uspořádání
         elektrod tak plní funkci
-        \at{0}\span{89}[kondenzátoru], k jehož činnosti je
+        \at{0}\span{91}[kondenzátoru], k jehož činnosti je
         nutné stejnosměrné *polarizační napětí*
         30 až 200 V.
 
@@ -39,7 +42,7 @@ Form105::Form105(Program& program)
         rozkmitají membránu, a tím mění
         vzdálenost mezi elektrodami.
         Kondenzátor tak v rytmu zvuku mění
-        i svou \at{43}[kapacitu]. Změny náboje
+        i svou \at{44}\span{58}[kapacitu]. Změny náboje
         vyvolávají proud, který na sériovém
         rezistoru _R_ vytváří úbytek napětí
         odpovídající zvukovému signálu.)"});

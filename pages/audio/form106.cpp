@@ -16,7 +16,7 @@ Form106::Form106(Program& program)
 
     textPicture(*this, {.box = {34, 158, 618, 85}, .markup = uR"(
         \drop{E}lektretový mikrofon pracuje na principu \at{278}\span{166}[elektrostatického měniče] stejně jako
-        u \at{47}\span{183}[elektrostatického mikrofonu]. Jedna z jeho dvou kovových \at{423}\span{54}[elektrod] však nese vrstvu
+        u \at{47}\span{185}[elektrostatického mikrofonu]. Jedna z jeho dvou kovových \at{423}\span{54}[elektrod] však nese vrstvu
         _elektretu_ – dielektrika s trvalým elektrickým nábojem, které v mikrofonu vytváří
         stálé elektrické pole. Není proto potřeba vysoké polarizační napětí a mikrofon může
         být velmi malý; jeho vestavěný zesilovač napájí malá baterie.)"});

@@ -16,7 +16,7 @@ Form107::Form107(Program& program)
 
     textPicture(*this, {.box = {34, 166, 435, 134}, .markup = uR"(
         \drop{P}áskový mikrofon pracuje na principu
-        \at{32}\span{189}[elektrodynamického měniče].\at{226}Tvoří jej
+        \at{32}\span{191}[elektrodynamického měniče].\at{228}Tvoří jej
         silný trvalý _magnet_ s _pólovými nástavci_, v jejichž \at{315}\span{116}[magnetickém poli]
         je umístěna membrána – tenký _pásek_ zvlněné hliníkové fólie.
 

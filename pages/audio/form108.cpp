@@ -15,7 +15,7 @@ Form108::Form108(Program& program)
 
     textPicture(*this, {.box = {30, 161, 546, 85}, .markup = uR"(
         \drop{E}lektromagnetický mikrofon je založen na principu \at{343}\span{195}[elektromagnetického měniče].
-        Svou konstrukcí je obdobou \at{211}\span{202}[elektrodynamického mikrofonu], avšak
+        Svou konstrukcí je obdobou \at{211}\span{204}[elektrodynamického mikrofonu], avšak
         [cívka] je zde pevná a není spojena s membránou. Pohyb _kotvy_ spojené
         s _membránou_ (nebo pohyb samotné membrány) mění _magnetický tok_
         procházející cívkou, a tím se v cívce indukuje *napětí*.)"});

@@ -45,12 +45,13 @@ Form202::Form202(Program& program)
         z plastové fólie s tenkou vrstvou magneticky tvrdého feromagnetického materiálu.
         Pásek je navinut na kotouči a může být uzavřen v _kazetě_ (obr. 1), která jej
         chrání před nečistotami a poškozením.)"});
+    // The cassette's photo reaches down into the main panel, its caption stands
+    // inside it: the panel goes first so that it hides neither.
+    mainPanelFrame(*this, {20, 265, 984, 483});
+    levelBand(*this, {.left = 16, .right = 745, .y = 261, .icon = {11, 256}});
     loadedImage(*this, {645, 96, 359, 233}, QStringLiteral("data\\audio072.jpg"));
     figureCaption(*this, {662, 338}, QStringLiteral("Obr. 1 Magnetofonová kazeta"));
     arrowIcon(*this, {646, 313}, Direction::Down);
-
-    mainPanelFrame(*this, {20, 265, 984, 483});
-    levelBand(*this, {.left = 16, .right = 745, .y = 261, .icon = {11, 256}});
 
     textPicture(*this, {.box = {36, 288, 600, 84}, .markup = uR"(
         \drop{M}agnetofonová hlava je v podstatě \at{261}[cívkou] navinutou na prstenci

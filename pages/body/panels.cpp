@@ -25,10 +25,17 @@ void itemBox(Page& page, const PanelSpec& spec, int headHeight)
     }
 }
 
-void whiteCaption(Page& page, QRect bar, const QString& caption)
+// The white bold caption of a 16 px bar: set from the top, the accents of
+// Czech capitals (the caron of "Ž", the acute of "Í") would rise above the
+// bar; two pixels lower they stay inside and the capitals sit in the middle.
+constexpr int barCaptionDrop = 2;
+
+Label& barCaption(Page& page, QRect bar, const QString& caption, Alignment alignment,
+                  std::optional<QColor> background = std::nullopt)
 {
-    text(page, {.at = bar.topLeft(), .caption = caption, .font = arial(-13, colors::white, true), .size = bar.size(),
-                .autoSize = false, .alignment = Alignment::Center});
+    return text(page, {.at = bar.topLeft(), .caption = caption, .font = arial(-13, colors::white, true),
+                       .background = background, .size = bar.size(), .autoSize = false, .alignment = alignment,
+                       .lineDrop = barCaptionDrop});
 }
 
 } // namespace
@@ -36,7 +43,8 @@ void whiteCaption(Page& page, QRect bar, const QString& caption)
 void advantages(Page& page, const PanelSpec& spec)
 {
     band(page, {spec.at, QSize(spec.width, 17)}, colors::green);
-    text(page, {.at = spec.at + QPoint(2, -8), .caption = QStringLiteral("+"), .font = arial(-27, colors::white)});
+    // 7 px above the band, the cross of our font stands clear of its top edge.
+    text(page, {.at = spec.at + QPoint(2, -7), .caption = QStringLiteral("+"), .font = arial(-27, colors::white)});
     itemBox(page, spec, 17);
 }
 
@@ -51,14 +59,13 @@ void useBar(Page& page, const PanelSpec& spec)
 {
     const QRect bar(spec.at, QSize(spec.width, 16));
     band(page, bar, colors::logoBlue);
-    whiteCaption(page, bar, QStringLiteral("POUŽITÍ"));
+    barCaption(page, bar, QStringLiteral("POUŽITÍ"), Alignment::Center);
     itemBox(page, spec, 16);
 }
 
 void sectionBar(Page& page, QPoint at, const QString& caption, int width, Alignment alignment)
 {
-    text(page, {.at = at, .caption = caption, .font = arial(-13, colors::white, true), .background = colors::black,
-                .size = {width, 16}, .autoSize = false, .alignment = alignment});
+    barCaption(page, {at, QSize(width, 16)}, caption, alignment, colors::black);
 }
 
 void propertyBox(Page& page, const PropertyBoxSpec& spec)

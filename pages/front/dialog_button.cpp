@@ -1,5 +1,7 @@
 #include "pages/front/dialog_button.h"
 
+#include "ui/label_layout.h"
+
 namespace veloran {
 
 void dialogButtonCells(Page& page, const DialogButton& b)
@@ -10,9 +12,19 @@ void dialogButtonCells(Page& page, const DialogButton& b)
     band(page, {c.right(), c.y(), b.blackWidth, c.height()}, colors::black);
 }
 
-void dialogButtonWord(Page& page, const DialogButton& b)
+void dialogButtonWord(Page& page, const DialogButton& b, bool enabled)
 {
-    text(page, {.at = b.wordAt, .caption = b.word, .font = arial(-15, colors::white, true)});
+    const int room = b.whiteCell.right() + b.blackWidth - 2 - b.wordAt.x();
+    Label& word = text(page, {.at = b.wordAt, .caption = b.word, .font = arial(-15, colors::white, true),
+                              .enabled = enabled});
+    // Measured when the page is first looked into: only a word too wide loses its autosize.
+    page.whenMeasured([&page, &word, room] {
+        if (word.box.width() > room) {
+            word.autoSize = false;
+            word.box.setWidth(room);
+            layoutLabel(word, page.font);
+        }
+    });
 }
 
 } // namespace veloran

@@ -19,6 +19,8 @@ struct DialogButton {
 };
 
 void dialogButtonCells(Page& page, const DialogButton& button);
-void dialogButtonWord(Page& page, const DialogButton& button);
+// The word keeps two pixels of black after it: where our bold face sets it
+// wider than the cell allows, it is set a little narrower.
+void dialogButtonWord(Page& page, const DialogButton& button, bool enabled = true);
 
 } // namespace veloran

@@ -39,7 +39,8 @@ Form000::Form000(Program& program)
                  .alignment = Alignment::Center, .wordWrap = true});
     text(*this, {.at = {257, 236}, .caption = QStringLiteral("DIPLOMOVÁ PRÁCE"), .font = arial(-13)});
     text(*this, {.at = {60, 289}, .caption = QStringLiteral("!"), .font = arialBlack(-21, colors::red)});
-    text(*this, {.at = {77, 297}, .caption = QStringLiteral("UPOZORNĚNÍ:"), .font = arial(-15, colors::red, true)});
+    // A pixel lower than laid out, the accents of our bold face stay on the pink band.
+    text(*this, {.at = {77, 298}, .caption = QStringLiteral("UPOZORNĚNÍ:"), .font = arial(-15, colors::red, true)});
     text(*this, {.at = {185, 296}, .caption = QStringLiteral("Program vyžaduje rozlišení alespoň 1024 x 768, nebo vyšší!"),
                  .font = arial(-15, colors::red)});
     text(*this, {.at = {183, 331}, .caption = QStringLiteral("Chcete-li pokračovat zvolte"), .font = arial(-15, colors::black)});

@@ -1,5 +1,6 @@
 #include "pages/front/info_menu.h"
 
+#include "pages/body/panels.h"
 #include "pages/front/dialog_button.h"
 
 namespace veloran {
@@ -27,12 +28,14 @@ FontSpec boldArialBlack(int height, QColor colour)
 
 void infoMenu(Page& page, InfoEntry ownEntry)
 {
+    // The slashes stand two pixels left of the laid-out place: our bold face
+    // sets them wider, and they would touch the cell's right side.
     const InfoButton buttons[] = {
         {InfoEntry::Controls, {{77, 673, 40, 25}, 86, {123, 677}, QStringLiteral("OVLÁDÁNÍ")}, {84, 668},
          QStringLiteral("::::"), arialBlack(-21, colors::olive), QStringLiteral("> Ovládání programu"), 3},
         {InfoEntry::Introduction, {{341, 673, 40, 25}, 54, {387, 677}, QStringLiteral("ÚVOD")}, {358, 668},
          QStringLiteral("*"), arial(-47, colors::green, true), QStringLiteral("> Úvodem"), 4},
-        {InfoEntry::Literature, {{573, 673, 40, 25}, 107, {619, 677}, QStringLiteral("LITERATURA")}, {579, 670},
+        {InfoEntry::Literature, {{573, 673, 40, 25}, 107, {619, 677}, QStringLiteral("LITERATURA")}, {577, 670},
          QStringLiteral("////"), boldArialBlack(-21, colors::maroon), QStringLiteral("> Literatura a zdroje"), 6},
         {InfoEntry::Author, {{845, 673, 40, 25}, 67, {892, 677}, QStringLiteral("AUTOR")}, {857, 668},
          QStringLiteral(":-)"), arialBlack(-21, colors::grey), QStringLiteral("> Autor..."), 5},
@@ -46,8 +49,7 @@ void infoMenu(Page& page, InfoEntry ownEntry)
         const bool live = b.entry != ownEntry;
         dialogButtonCells(page, b.drawing);
         text(page, {.at = b.signAt, .caption = b.sign, .font = b.signFont, .enabled = live});
-        text(page, {.at = b.drawing.wordAt, .caption = b.drawing.word, .font = arial(-15, colors::white, true),
-                    .enabled = live});
+        dialogButtonWord(page, b.drawing, live);
         const QRect& cell = b.drawing.whiteCell;
         const QRect whole(cell.x(), cell.y(), cell.width() - 1 + b.drawing.blackWidth, cell.height());
         std::optional<Action> action;
@@ -68,8 +70,7 @@ void infoTitleBar(Page& page, const QString& title)
 
 void nameBar(Page& page, QRect box, const QString& caption)
 {
-    text(page, {.at = box.topLeft(), .caption = caption, .font = arial(-13, colors::white, true),
-                .background = colors::black, .size = box.size(), .autoSize = false, .alignment = Alignment::Right});
+    sectionBar(page, box.topLeft(), caption, box.width(), Alignment::Right);
 }
 
 void panel(Page& page, QRect box, QColor fill)

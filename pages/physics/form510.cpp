@@ -82,8 +82,12 @@ Form510::Form510(Program& program)
     };
     for (const Kind& kind : kinds) {
         TopicButtonSpec button{.box = {11, kind.y}, .caption = QString::fromUtf16(kind.caption)};
-        if (kind.subtitle)
+        if (kind.subtitle) {
             button.subtitle = QString::fromUtf16(kind.subtitle);
+            // Our face sets the subtitle wider than the column: in a box of
+            // one line that ends before the column's edge it is set narrower.
+            button.subtitleWrap = {131, 12};
+        }
         if (kind.target < 0) {
             button.marker = Marker::OnRoute;
         } else {

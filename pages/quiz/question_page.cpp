@@ -72,8 +72,10 @@ QuestionPage::QuestionPage(int number, Program& program, const Question& q)
 
     for (const QuizPicture& picture : q.pictures)
         loadedImage(*this, picture.box, picture.path.toString());
+    // A caption laid over its picture's lower edge stands on a plate of the
+    // page colour, so the picture's frame stops at it instead of crossing it.
     for (const PictureCaption& caption : q.captions)
-        text(*this, {.at = caption.at, .caption = caption.text.toString(), .font = answerFont});
+        text(*this, {.at = caption.at, .caption = caption.text.toString(), .font = answerFont, .background = color});
 
     for (int row = 1; row <= 4; ++row)
         addAnswerRow(q, row);

@@ -26,7 +26,8 @@ Form307::Form307(Program& program)
     connector(*this, {21, 424, 17, 261});
     loadedImage(*this, {43, 251, 438, 108}, QStringLiteral("data\\video028.bmp"));
     loadedImage(*this, {396, 380, 569, 265}, QStringLiteral("data\\video029.bmp"));
-    tubePartsCaptions(*this, 368, 198, 370);
+    // The screen's caption reaches over the corner of the tube's picture below it.
+    tubePartsCaptions(*this, 368, 198, 370, true);
     figureCaption(*this, {413, 654}, QStringLiteral("Obr. Princip vakuové obrazovky IN LINE"));
     loadedImage(*this, {632, 142, 324, 193}, QStringLiteral("data\\video052.jpg"));
 

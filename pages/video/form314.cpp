@@ -38,7 +38,7 @@ Form314::Form314(Program& program)
     photoFrame(*this, {721, 493, 283, 255});
     loadedImage(*this, {730, 500, 271, 245}, QStringLiteral("data\\video064.jpg"));
 
-    figureCaption(*this, {39, 289}, QStringLiteral("Obr. 1"), QStringLiteral("Čtyřstranná konstrukce"));
+    figureCaptionOverEdge(*this, {39, 289}, QStringLiteral("Obr. 1"), QStringLiteral("Čtyřstranná konstrukce"));
     arrowIcon(*this, {605, 330}, Direction::Left);
     figureCaption(*this, {561, 330}, QStringLiteral("Obr. 2"), QStringLiteral("Vícestranná konstrukce"), QPoint(466, 346));
     arrowIcon(*this, {722, 563}, Direction::Left);

@@ -21,11 +21,14 @@ void tubePanel(Page& page, const TubeHead& head)
     framedSection(page, head.panel, {.left = 31, .y = 106, .right = 1005, .icon = QPoint(10, head.iconY)}, head.maskedPanel);
 }
 
-void tubePartsCaptions(Page& page, int y, int maskX, int screenX)
+void tubePartsCaptions(Page& page, int y, int maskX, int screenX, bool screenOverEdge)
 {
     figureCaption(page, {51, y}, QStringLiteral("Obr. 1"), QStringLiteral("Elektronové trysky"));
     figureCaption(page, {maskX, y}, QStringLiteral("Obr. 2"), QStringLiteral("Stínící maska"));
-    figureCaption(page, {screenX, y}, QStringLiteral("Obr. 3"), QStringLiteral("Luminoforové body stínítka"));
+    if (screenOverEdge)
+        figureCaptionOverEdge(page, {screenX, y}, QStringLiteral("Obr. 3"), QStringLiteral("Luminoforové body stínítka"));
+    else
+        figureCaption(page, {screenX, y}, QStringLiteral("Obr. 3"), QStringLiteral("Luminoforové body stínítka"));
 }
 
 void rgbLabel(Page& page, QPoint at)

@@ -24,7 +24,7 @@ void tubeHead(Page& page, const TubeHead& head);
 void tubePanel(Page& page, const TubeHead& head);
 
 // The three figure captions under a tube's gun, mask and screen drawing.
-void tubePartsCaptions(Page& page, int y, int maskX, int screenX);
+void tubePartsCaptions(Page& page, int y, int maskX, int screenX, bool screenOverEdge = false);
 
 // The glossary labels that recur on the tube pages.
 void rgbLabel(Page& page, QPoint at);

@@ -94,4 +94,12 @@ void figureCaption(Page& page, QPoint at, const QString& number, const QString& 
     captionLine(page, nameAt.value_or(at + QPoint(0, 16)), name);
 }
 
+void figureCaptionOverEdge(Page& page, QPoint at, const QString& number, const QString& name)
+{
+    figureCaption(page, at, number);
+    // A pixel higher than a plain name line, the plate covers the edge it
+    // lies on and accents of capitals stand clear of it.
+    text(page, {.at = at + QPoint(0, 15), .caption = name, .font = arial(-12), .background = page.color});
+}
+
 } // namespace veloran

@@ -74,5 +74,8 @@ void pageTurnBand(Page& page, const PageTurnSpec& spec);
 // name under it (or where the page puts it).
 void figureCaption(Page& page, QPoint at, const QString& number, const QString& name,
                    std::optional<QPoint> nameAt = std::nullopt);
+// The same where the name lies over the edge of a picture drawn before it: the
+// name stands on a plate of the page colour, so the edge stops at it.
+void figureCaptionOverEdge(Page& page, QPoint at, const QString& number, const QString& name);
 
 } // namespace veloran

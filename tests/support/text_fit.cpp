@@ -154,6 +154,13 @@ QRect hidingBox(const Element& element)
     return {};
 }
 
+// A text picture has a transparent ground: its box has no edge to cross.
+bool isTextPicture(const Element& element)
+{
+    return element.kind() == Element::Kind::Image
+           && dynamic_cast<const TextPicture*>(static_cast<const Image&>(element).picture());
+}
+
 // Whether an element drawn between `below` and the label `label` covers the
 // label's ink whole, so no edge of `below` shows where the text stands (a
 // glyph on a button face that lies over the frame).
@@ -183,6 +190,22 @@ void labelFaults(const Page& page, const ElementList& elements, std::vector<std:
         if (ink.isNull())
             continue;
         const auto& label = static_cast<const Label&>(*elements[i]);
+        // An opaque label paints its box first: no edge below shows through
+        // where its text stands (a property box's caption on its top outline);
+        // only the ink above or below its box (an accent) meets what is beneath.
+        std::vector<QRect> bare{ink};
+        if (!label.transparent) {
+            bare.clear();
+            if (ink.top() < label.box.top())
+                bare.push_back(QRect(QPoint(ink.left(), ink.top()), QPoint(ink.right(), label.box.top() - 1)));
+            if (ink.bottom() > label.box.bottom())
+                bare.push_back(QRect(QPoint(ink.left(), label.box.bottom() + 1), QPoint(ink.right(), ink.bottom())));
+        }
+        const auto crossesEdge = [&](const QRect& box) {
+            return std::any_of(bare.begin(), bare.end(), [&](const QRect& part) {
+                return box.intersects(part) && !box.adjusted(1, 1, -1, -1).contains(part);
+            });
+        };
         const std::string head = page.name().toStdString() + " label \"" + displayText(label.caption()).toStdString()
                                  + "\" at " + place(label.box) + ", ink " + place(ink) + ": ";
         if (!textClip(label).contains(ink))
@@ -202,8 +225,8 @@ void labelFaults(const Page& page, const ElementList& elements, std::vector<std:
                 if (hidingBox(other).intersects(ink))
                     out.push_back(head + "is partly hidden by " + nameOf(other) + ", drawn over it at "
                                   + place(hidingBox(other)));
-            } else if (other.kind() != Element::Kind::Label && other.box.intersects(ink)
-                       && !other.box.adjusted(1, 1, -1, -1).contains(ink) && !edgeHidden(elements, j, i, ink)) {
+            } else if (other.kind() != Element::Kind::Label && !isTextPicture(other) && crossesEdge(other.box)
+                       && !edgeHidden(elements, j, i, ink)) {
                 out.push_back(head + "runs across the edge of " + nameOf(other));
             }
         }
