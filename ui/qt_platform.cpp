@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -66,6 +67,7 @@ QtPlatform::QtPlatform()
 QtPlatform::~QtPlatform()
 {
     windows_.clear();
+    spares_.clear();
 }
 
 void QtPlatform::attach(Program& program)
@@ -102,7 +104,19 @@ PageWindow& QtPlatform::ensureWindow(Page& page)
     PageWindow* owner = nullptr;
     if (Page* main = program_->stack().mainWindow(); main && main != &page)
         owner = window(*main);
-    auto created = std::make_unique<PageWindow>(page, *this, owner ? Qt::Dialog : Qt::Window);
+    const Qt::WindowType type = owner ? Qt::Dialog : Qt::Window;
+    // A hidden page's window of the same size serves the page, buffer and
+    // all: a fresh buffer would cost more than painting the page into it.
+    const auto spare = std::find_if(spares_.begin(), spares_.end(), [&](const auto& window) {
+        return window->size() == page.clientSize() && window->windowType() == type;
+    });
+    if (spare != spares_.end()) {
+        std::unique_ptr<PageWindow> taken = std::move(*spare);
+        spares_.erase(spare);
+        taken->serve(page);
+        return *(windows_[&page] = std::move(taken));
+    }
+    auto created = std::make_unique<PageWindow>(page, *this, type);
     PageWindow& ref = *created;
     windows_[&page] = std::move(created);
     ref.setWindowTitle(program_->title());
@@ -127,8 +141,24 @@ void QtPlatform::showWindow(Page& page)
 
 void QtPlatform::hideWindow(Page& page)
 {
-    if (PageWindow* w = window(page))
-        w->hide();
+    auto it = windows_.find(&page);
+    if (it == windows_.end())
+        return;
+    it->second->hide();
+    if (&page == program_->stack().mainWindow())
+        return;
+    // A hidden page keeps its state, not its window: the window waits, with
+    // its buffer, for the next page of its size, so memory does not grow with
+    // the pages visited. A few wait; more would only hold memory.
+    std::unique_ptr<PageWindow> hidden = std::move(it->second);
+    windows_.erase(it);
+    hidden->release();
+    const auto alike = std::count_if(spares_.begin(), spares_.end(),
+                                     [&](const auto& window) { return window->size() == hidden->size(); });
+    if (alike < sparesPerSize)
+        spares_.push_back(std::move(hidden));
+    else
+        hidden.release()->deleteLater();  // it may be handling the very click that hid it
 }
 
 void QtPlatform::raiseWindow(Page& page)

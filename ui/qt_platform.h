@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "app/platform.h"
 #include "ui/mouse_input.h"
@@ -15,9 +16,10 @@ class PageWindow;
 class TooltipPopup;
 class Program;
 
-// The platform over Qt Widgets: one frameless top-level window per page,
-// created when the page is first shown, each titled with the program title;
-// all but the main window are transient for it and stay out of the task bar.
+// The platform over Qt Widgets: one frameless top-level window per shown
+// page, created when the page is first shown or taken over from a hidden
+// page of the same size, each titled with the program title; all but the
+// main window are transient for it and stay out of the task bar.
 class QtPlatform : public Platform, private TooltipOutput {
 public:
     QtPlatform();
@@ -64,7 +66,9 @@ private:
     QTimer readAheadTimer_;
     bool readAheadStarted_ = false;
     std::unique_ptr<TooltipPopup> popup_;
-    std::map<const Page*, std::unique_ptr<PageWindow>> windows_;
+    std::map<const Page*, std::unique_ptr<PageWindow>> windows_;  // of the shown pages, and the main window
+    std::vector<std::unique_ptr<PageWindow>> spares_;              // hidden, waiting for a page of their size
+    static constexpr int sparesPerSize = 2;
 };
 
 } // namespace veloran
