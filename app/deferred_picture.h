@@ -16,8 +16,11 @@
 namespace veloran {
 
 // A picture whose file was checked when it was loaded and whose pixels are
-// decoded when it is first drawn, then kept. Most pictures sit on pages the
-// user may never open, so starting up decodes nothing.
+// decoded when it is first drawn (or prepared). Most pictures sit on pages
+// the user may never open, so starting up decodes nothing. The decoded
+// pixels of all pictures together are kept within a budget: those drawn
+// longest ago make room and are decoded again, from the same bytes, should
+// they be drawn again, so memory does not grow with the pages visited.
 class DeferredPicture : public Picture {
 public:
     using Source = std::function<QByteArray()>;        // the file's bytes as loaded
@@ -25,19 +28,34 @@ public:
 
     DeferredPicture(QSize size, Source source, Decoder decode)
         : size_(size), source_(std::move(source)), decode_(decode) {}
+    ~DeferredPicture() override;
+    DeferredPicture(const DeferredPicture&) = delete;
+    DeferredPicture& operator=(const DeferredPicture&) = delete;
 
     QSize size() const override { return size_; }
 
     // The first draw decodes. Should that fail (damaged data past the
-    // header, or memory ran out), the picture stays blank. Drawing never
-    // throws and never decodes twice.
+    // header, or memory ran out), the picture stays blank for good. Drawing
+    // never throws.
     void draw(QPainter& painter, QPoint topLeft) const override;
+    void prepare() const override { pixels(); }
+
+    bool decoded() const { return decoded_.has_value(); }
+
+    // The bytes the decoded pixels of all pictures may take together;
+    // returns the budget before.
+    static qsizetype setDecodedBudget(qsizetype bytes);
+    static qsizetype decodedBytes();
 
 private:
+    const QImage& pixels() const;
+    void forget() const;
+
     QSize size_;
-    mutable Source source_;  // dropped once decoded
+    Source source_;
     Decoder decode_;
     mutable std::optional<QImage> decoded_;
+    mutable bool failed_ = false;
 };
 
 // A picture file held open from its load until its bytes are read into

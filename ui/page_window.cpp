@@ -36,16 +36,29 @@ QImage renderPage(const Page& page, qreal devicePixelRatio)
 
 PageWindow::PageWindow(Page& page, QtPlatform& platform, Qt::WindowType type)
     : QWidget(nullptr, type | Qt::FramelessWindowHint)
-    , page_(page)
     , platform_(platform)
 {
-    setObjectName(page.name());
-    setWindowRole(page.name());
     setFixedSize(page.clientSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
-    page_.observer = this;
+    serve(page);
+}
+
+void PageWindow::serve(Page& page)
+{
+    release();
+    page_ = &page;
+    setObjectName(page.name());
+    setWindowRole(page.name());
+    unsetCursor();
+    page.observer = this;
+}
+
+void PageWindow::release()
+{
+    if (page_ && page_->observer == this)
+        page_->observer = nullptr;
 }
 
 // The pages may already be gone when the windows are destroyed at the end, so
@@ -65,7 +78,7 @@ void PageWindow::paintEvent(QPaintEvent*)
 {
     {
         QPainter painter(this);
-        paintPage(painter, page_);
+        paintPage(painter, *page_);
     }
     platform_.windowPainted();
 }
@@ -74,26 +87,26 @@ void PageWindow::mousePressEvent(QMouseEvent* event)
 {
     platform_.tooltip().dismiss();
     if (auto button = toButton(event->button()))
-        platform_.mouse().press(page_, event->position().toPoint(), *button, false);
+        platform_.mouse().press(*page_, event->position().toPoint(), *button, false);
 }
 
 void PageWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
     platform_.tooltip().dismiss();
     if (auto button = toButton(event->button()))
-        platform_.mouse().press(page_, event->position().toPoint(), *button, true);
+        platform_.mouse().press(*page_, event->position().toPoint(), *button, true);
 }
 
 void PageWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     platform_.tooltip().dismiss();
     if (auto button = toButton(event->button()))
-        platform_.mouse().release(page_, event->position().toPoint(), *button);
+        platform_.mouse().release(*page_, event->position().toPoint(), *button);
 }
 
 void PageWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    const Element* tip = platform_.mouse().move(page_, event->position().toPoint());
+    const Element* tip = platform_.mouse().move(*page_, event->position().toPoint());
     platform_.tooltip().pointerMoved(tip, event->globalPosition().toPoint());
 }
 
@@ -122,7 +135,7 @@ void PageWindow::closeEvent(QCloseEvent* event)
     // decides, and hides or ends the program itself.
     event->ignore();
     if (event->spontaneous())
-        platform_.program().stack().userClose(page_);
+        platform_.program().stack().userClose(*page_);
 }
 
 } // namespace veloran

@@ -12,7 +12,9 @@ class QtPlatform;
 // The window of one page: paints the page straight into the window's backing
 // store, which keeps it until something changes; hands mouse events to the
 // program's mouse input and tooltip. Its window role is the page's name
-// ("Form104"), for window-manager rules and test tools.
+// ("Form104"), for window-manager rules and test tools. Once its page is
+// hidden, the platform may give the window, with its buffer, to another page
+// of the same size (see serve()).
 class PageWindow final : public QWidget, public PageObserver {
     Q_OBJECT
 public:
@@ -20,8 +22,15 @@ public:
     PageWindow(Page& page, QtPlatform& platform, Qt::WindowType type);
     ~PageWindow() override;
 
-    Page& page() const { return page_; }
+    Page& page() const { return *page_; }
     void pageChanged(Page& page) override;
+
+    // Becomes the window of `page`, hidden: takes everything it shows of a
+    // page from this one, and the page's changes come here from now on.
+    // Whatever a window takes from its page is set here.
+    void serve(Page& page);
+    // Its page has been hidden: changes to it no longer come here.
+    void release();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,7 +44,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Page& page_;
+    Page* page_ = nullptr;
     QtPlatform& platform_;
 };
 

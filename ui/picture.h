@@ -22,6 +22,10 @@ public:
     // implementations keep what they decode.
     virtual void draw(QPainter& painter, QPoint topLeft) const = 0;
 
+    // Does now the expensive work the first draw would do, so that the draw
+    // is quick; for the program's idle time. Never throws.
+    virtual void prepare() const {}
+
     bool isEmpty() const { return size().isEmpty(); }
 };
 

@@ -1,12 +1,16 @@
 #include "ui/qt_platform.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QPainter>
+#include <QPointer>
 #include <QCursor>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -15,6 +19,7 @@
 #include "app/page.h"
 #include "app/picture_loading.h"
 #include "app/program.h"
+#include "ui/page_preparation.h"
 #include "ui/page_window.h"
 #include "ui/tooltip_popup.h"
 
@@ -41,9 +46,10 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 void leaveOutOfTaskBar(QWidget& window)
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    // The offscreen platform answers as X11 too, without a connection.
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
     static const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
     static const xcb_atom_t skipped[] = {internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                          internAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
@@ -57,15 +63,16 @@ QtPlatform::QtPlatform()
 {
     tooltipTimer_.setSingleShot(true);
     QObject::connect(&tooltipTimer_, &QTimer::timeout, [this] { tooltip_.timerFired(); });
-    QObject::connect(&readAheadTimer_, &QTimer::timeout, [this] {
-        if (!readAheadPictureFile())
-            readAheadTimer_.stop();
+    QObject::connect(&idleTimer_, &QTimer::timeout, [this] {
+        if (!idleStep())
+            idleTimer_.stop();
     });
 }
 
 QtPlatform::~QtPlatform()
 {
     windows_.clear();
+    spares_.clear();
 }
 
 void QtPlatform::attach(Program& program)
@@ -102,16 +109,31 @@ PageWindow& QtPlatform::ensureWindow(Page& page)
     PageWindow* owner = nullptr;
     if (Page* main = program_->stack().mainWindow(); main && main != &page)
         owner = window(*main);
-    auto created = std::make_unique<PageWindow>(page, *this, owner ? Qt::Dialog : Qt::Window);
-    PageWindow& ref = *created;
-    windows_[&page] = std::move(created);
-    ref.setWindowTitle(program_->title());
-    if (owner) {
-        ref.winId();
-        owner->winId();
-        ref.windowHandle()->setTransientParent(owner->windowHandle());
+    const Qt::WindowType type = owner ? Qt::Dialog : Qt::Window;
+    // A hidden page's window of the same size serves the page, buffer and
+    // all: a fresh buffer would cost more than painting the page into it.
+    const auto spare = std::find_if(spares_.begin(), spares_.end(), [&](const auto& window) {
+        return window->size() == page.clientSize() && window->windowType() == type;
+    });
+    if (spare != spares_.end()) {
+        std::unique_ptr<PageWindow> taken = std::move(*spare);
+        spares_.erase(spare);
+        taken->serve(page);
+        return *(windows_[&page] = std::move(taken));
     }
-    return ref;
+    return *(windows_[&page] = createWindow(page, type, owner));
+}
+
+std::unique_ptr<PageWindow> QtPlatform::createWindow(Page& page, Qt::WindowType type, PageWindow* owner)
+{
+    auto created = std::make_unique<PageWindow>(page, *this, type);
+    created->setWindowTitle(program_->title());
+    if (owner) {
+        created->winId();
+        owner->winId();
+        created->windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    return created;
 }
 
 void QtPlatform::showWindow(Page& page)
@@ -127,8 +149,24 @@ void QtPlatform::showWindow(Page& page)
 
 void QtPlatform::hideWindow(Page& page)
 {
-    if (PageWindow* w = window(page))
-        w->hide();
+    auto it = windows_.find(&page);
+    if (it == windows_.end())
+        return;
+    it->second->hide();
+    if (&page == program_->stack().mainWindow())
+        return;
+    // A hidden page keeps its state, not its window: the window waits, with
+    // its buffer, for the next page of its size, so memory does not grow with
+    // the pages visited. A few wait; more would only hold memory.
+    std::unique_ptr<PageWindow> hidden = std::move(it->second);
+    windows_.erase(it);
+    hidden->release();
+    const auto alike = std::count_if(spares_.begin(), spares_.end(),
+                                     [&](const auto& window) { return window->size() == hidden->size(); });
+    if (alike < sparesPerSize)
+        spares_.push_back(std::move(hidden));
+    else
+        hidden.release()->deleteLater();  // it may be handling the very click that hid it
 }
 
 void QtPlatform::raiseWindow(Page& page)
@@ -205,9 +243,76 @@ void QtPlatform::showError(const QString& title, const QString& text)
 
 void QtPlatform::windowPainted()
 {
-    if (std::exchange(readAheadStarted_, true))
+    if (std::exchange(idleStarted_, true))
         return;
-    readAheadTimer_.start(0);
+    planSpareWindows();
+    idleTimer_.start(0);
+}
+
+bool QtPlatform::idleStep()
+{
+    // The picture files first, so that the medium may go; then the windows
+    // the first clicks will want, then the pages.
+    if (!readAheadDone_) {
+        readAheadDone_ = !readAheadPictureFile();
+        return true;
+    }
+    if (!idleWork_.empty()) {
+        const std::function<void()> piece = std::move(idleWork_.front());
+        idleWork_.pop_front();
+        piece();
+        return true;
+    }
+    if (!preparation_)
+        preparation_ = std::make_unique<PagePreparation>(*program_);
+    return preparation_->step();
+}
+
+void QtPlatform::planSpareWindows()
+{
+    // A fresh buffer costs a first touch of every memory page it spans,
+    // more than painting a page into it: the windows of the first pages
+    // shown after the intro page get theirs now. Two of the content pages'
+    // size, as a page opened from another opens before that one closes.
+    Page* main = program_->stack().mainWindow();
+    PageWindow* owner = main ? window(*main) : nullptr;
+    if (!owner)
+        return;
+    std::map<std::pair<int, int>, int> wanted;  // by width and height
+    for (const auto& page : program_->pages()) {
+        if (page.get() == main || window(*page))
+            continue;
+        int& count = wanted[{page->clientSize().width(), page->clientSize().height()}];
+        if (count >= (page->kind() == PageKind::Content ? sparesPerSize : 1))
+            continue;
+        ++count;
+        Page* model = page.get();
+        idleWork_.push_back([this, model, owner] {
+            std::unique_ptr<PageWindow> spare = createWindow(*model, Qt::Dialog, owner);
+            spare->release();
+            if (QBackingStore* store = spare->backingStore()) {
+                store->resize(spare->size());
+                // A band of rows at a time, each a short piece of work.
+                constexpr int rows = 96;
+                for (int top = 0; top < spare->height(); top += rows)
+                    idleWork_.push_front([this, window = QPointer<PageWindow>(spare.get()), top] {
+                        if (window)
+                            touchBuffer(*window, top, rows);
+                    });
+            }
+            spares_.push_back(std::move(spare));
+        });
+    }
+}
+
+void QtPlatform::touchBuffer(PageWindow& window, int top, int rows)
+{
+    // The window may have been given to a page and shown meanwhile.
+    QBackingStore* store = window.backingStore();
+    if (window.isVisible() || !store || !store->paintDevice() || store->size() != window.size())
+        return;
+    QPainter painter(store->paintDevice());
+    painter.fillRect(QRect(0, top, window.width(), rows), Qt::white);
 }
 
 void QtPlatform::checkPointerLeft()

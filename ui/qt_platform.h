@@ -2,8 +2,11 @@
 
 #include <QTimer>
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "app/platform.h"
 #include "ui/mouse_input.h"
@@ -13,11 +16,13 @@ namespace veloran {
 
 class PageWindow;
 class TooltipPopup;
+class PagePreparation;
 class Program;
 
-// The platform over Qt Widgets: one frameless top-level window per page,
-// created when the page is first shown, each titled with the program title;
-// all but the main window are transient for it and stay out of the task bar.
+// The platform over Qt Widgets: one frameless top-level window per shown
+// page, created when the page is first shown or taken over from a hidden
+// page of the same size, each titled with the program title; all but the
+// main window are transient for it and stay out of the task bar.
 class QtPlatform : public Platform, private TooltipOutput {
 public:
     QtPlatform();
@@ -45,9 +50,13 @@ public:
 
     // The pointer may have left every window of the program.
     void checkPointerLeft();
-    // A page window painted. After the first, the picture files still held
-    // open are read, one at a time, while the program waits for the user.
+    // A page window painted. After the first, while the program waits for
+    // the user, one short piece at a time: the picture files still held open
+    // are read, windows for the first pages to come get their buffers, and
+    // the pages are readied for their first showing (see PagePreparation).
     void windowPainted();
+    // Does the next piece of that work; false once all is done.
+    bool idleStep();
 
 private:
     void showTip(const QString& text, QPoint pointer) override;
@@ -56,15 +65,23 @@ private:
     void stopTimer() override;
 
     PageWindow& ensureWindow(Page& page);
+    std::unique_ptr<PageWindow> createWindow(Page& page, Qt::WindowType type, PageWindow* owner);
+    void planSpareWindows();
+    void touchBuffer(PageWindow& window, int top, int rows);
 
     Program* program_ = nullptr;
     std::unique_ptr<MouseInput> mouse_;
     TooltipMachine tooltip_{*this};
     QTimer tooltipTimer_;
-    QTimer readAheadTimer_;
-    bool readAheadStarted_ = false;
+    QTimer idleTimer_;
+    bool idleStarted_ = false;
+    bool readAheadDone_ = false;
+    std::deque<std::function<void()>> idleWork_;
+    std::unique_ptr<PagePreparation> preparation_;
     std::unique_ptr<TooltipPopup> popup_;
-    std::map<const Page*, std::unique_ptr<PageWindow>> windows_;
+    std::map<const Page*, std::unique_ptr<PageWindow>> windows_;  // of the shown pages, and the main window
+    std::vector<std::unique_ptr<PageWindow>> spares_;              // hidden, waiting for a page of their size
+    static constexpr int sparesPerSize = 2;
 };
 
 } // namespace veloran

@@ -1,0 +1,109 @@
+// What the program does ahead of time, and what it lets go of, changes no
+// pixel: pages readied in idle time, or shown in the middle of it; pictures
+// whose decoded pixels made room and were decoded again; a hidden page's
+// window serving another page.
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include "app/jpeg_picture.h"
+#include "support/picture_fixtures.h"
+#include "support/program_fixture.h"
+#include "ui/page_preparation.h"
+#include "ui/page_window.h"
+#include "ui/qt_platform.h"
+
+namespace veloran {
+namespace {
+
+TEST(PagePreparation, PagesPaintTheSameWhetherReadiedAheadOrInTheMiddleOfIt)
+{
+    testing::ProgramFixture untouched;
+    testing::ProgramFixture readied;
+    PagePreparation preparation(readied.program);
+    // A click comes while the preparation is halfway through the pages:
+    // the page it shows is painted as it would be without any.
+    int steps = 0;
+    while (preparation.step() && ++steps < 300) {
+    }
+    ASSERT_EQ(steps, 300) << "the preparation is done in more, shorter pieces";
+    for (int number : {104, 352, 503}) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(renderPage(readied.program.page(number)), renderPage(untouched.program.page(number)));
+    }
+    while (preparation.step()) {
+    }
+    for (const auto& page : readied.program.pages()) {
+        SCOPED_TRACE(page->name().toStdString());
+        EXPECT_EQ(renderPage(*page), renderPage(untouched.program.page(page->number())));
+    }
+}
+
+TEST(PagePreparation, PicturesDecodedAgainAfterMakingRoomDrawTheSame)
+{
+    QImage card(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < card.height(); ++y)
+        for (int x = 0; x < card.width(); ++x)
+            card.setPixel(x, y, qRgb(x * 6, y * 8, (x + y) * 3));
+    const auto first = JpegPicture::fromBytes(fixtures::encodeJpeg(card));
+    const auto second = JpegPicture::fromBytes(fixtures::encodeJpeg(card.mirrored()));
+    const auto drawn = [](const Picture& picture) {
+        QImage canvas(40, 30, QImage::Format_RGB32);
+        canvas.fill(Qt::magenta);
+        QPainter painter(&canvas);
+        picture.draw(painter, {0, 0});
+        return canvas;
+    };
+
+    const qsizetype budget = DeferredPicture::setDecodedBudget(card.sizeInBytes());  // room for one of them
+    const QImage firstDrawn = drawn(*first);
+    EXPECT_TRUE(first->decoded());
+    const QImage secondDrawn = drawn(*second);
+    EXPECT_TRUE(second->decoded());
+    EXPECT_FALSE(first->decoded()) << "the picture drawn longest ago made room";
+    EXPECT_LE(DeferredPicture::decodedBytes(), card.sizeInBytes());
+    EXPECT_EQ(drawn(*first), firstDrawn);
+    EXPECT_FALSE(second->decoded());
+    EXPECT_EQ(drawn(*second), secondDrawn);
+    DeferredPicture::setDecodedBudget(budget);
+}
+
+// The window of a hidden page waits for the next page of its size and serves
+// it: it paints that page, is named after it, and the hidden page's changes
+// no longer reach it.
+TEST(PagePreparation, HiddenPagesWindowServesTheNextPageOfItsSize)
+{
+    QtPlatform platform;
+    Program program(platform, QStringLiteral("Veloran"), testing::ProgramFixture::defaultDataRoot());
+    platform.attach(program);
+    program.build();
+    program.start();
+    Page& first = program.page(104);
+    Page& next = program.page(105);
+    Page& conceptPage = program.page(503);
+
+    program.show(104);
+    PageWindow* window = platform.window(first);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->grab().toImage().convertToFormat(QImage::Format_RGB32), renderPage(first));
+    program.close(first);
+    EXPECT_EQ(platform.window(first), nullptr);
+    EXPECT_EQ(first.observer, nullptr);
+
+    program.show(503);  // another size: a window of its own
+    EXPECT_NE(platform.window(conceptPage), window);
+    program.show(105);
+    ASSERT_EQ(platform.window(next), window);
+    EXPECT_EQ(window->windowRole(), QStringLiteral("Form105"));
+    EXPECT_EQ(next.observer, window);
+    EXPECT_EQ(window->grab().toImage().convertToFormat(QImage::Format_RGB32), renderPage(next));
+
+    program.show(104);  // both shown: each its own window
+    ASSERT_NE(platform.window(first), nullptr);
+    EXPECT_NE(platform.window(first), window);
+    EXPECT_EQ(platform.window(first)->grab().toImage().convertToFormat(QImage::Format_RGB32), renderPage(first));
+}
+
+} // namespace
+} // namespace veloran

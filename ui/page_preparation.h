@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+
+namespace veloran {
+
+class Page;
+class Program;
+
+// Readies the pages for their first showing while the program waits for the
+// user, one short piece at a time, so that a click waits for one piece at
+// most: the labels are measured, the text pictures set, and the glyphs of
+// every text drawn once so that the font caches hold them. Photos and
+// bitmaps are left to their first showing: all of them decoded would hold
+// more memory than the program may take. What a page shows does not depend
+// on how much of this was done.
+class PagePreparation {
+public:
+    explicit PagePreparation(const Program& program) : program_(program) {}
+
+    // Does the next piece; false once every page is ready.
+    bool step();
+
+private:
+    void plan(Page& page);
+
+    const Program& program_;
+    std::size_t nextPage_ = 0;
+    std::deque<std::function<void()>> work_;
+    QImage scratch_;  // the glyphs are drawn here; what lands in it is never shown
+};
+
+} // namespace veloran
