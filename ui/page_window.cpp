@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/program.h"
+#include "ui/page_accessible.h"
 #include "ui/page_painter.h"
 #include "ui/qt_platform.h"
 
@@ -56,6 +57,7 @@ PageWindow::~PageWindow() = default;
 void PageWindow::pageChanged(Page&)
 {
     update();
+    pageReadingChanged(*this);
     // An element enabled or disabled under a still pointer changes its shape.
     if (isVisible())
         platform_.mouse().refreshPointer();

@@ -15,6 +15,7 @@
 #include "app/page.h"
 #include "app/picture_loading.h"
 #include "app/program.h"
+#include "ui/page_accessible.h"
 #include "ui/page_window.h"
 #include "ui/tooltip_popup.h"
 
@@ -55,6 +56,7 @@ void leaveOutOfTaskBar(QWidget& window)
 
 QtPlatform::QtPlatform()
 {
+    installPageAccessibility();
     tooltipTimer_.setSingleShot(true);
     QObject::connect(&tooltipTimer_, &QTimer::timeout, [this] { tooltip_.timerFired(); });
     QObject::connect(&readAheadTimer_, &QTimer::timeout, [this] {
@@ -222,6 +224,7 @@ void QtPlatform::showTip(const QString& text, QPoint pointer)
     if (!popup_)
         popup_ = std::make_unique<TooltipPopup>();
     popup_->showAt(text, pointer);
+    announceTooltip(*popup_, text);
 }
 
 void QtPlatform::hideTip()
