@@ -335,10 +335,15 @@ QString ElementAccessible::attributes(int offset, int* start, int* end) const
     return QStringLiteral("language:%1;").arg(pageLanguage);
 }
 
-QAccessibleInterface* pageFactory(const QString&, QObject* object)
+QAccessibleInterface* pageFactory(const QString& key, QObject* object)
 {
     if (auto* window = qobject_cast<PageWindow*>(object))
         return new PageAccessible(window);
+    // The tooltip popup is a plain widget that paints its text: a reader
+    // knows it as a tooltip, named by that text.
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (key == QStringLiteral("QWidget") && widget && widget->windowType() == Qt::ToolTip)
+        return new QAccessibleWidget(widget, QAccessible::ToolTip);
     return nullptr;
 }
 

@@ -131,6 +131,18 @@ def main():
     onward = child(intro, pyatspi.ROLE_PUSH_BUTTON, "DÁLE")
     expect(onward.description == "Pokračovat", "a button's description is its tooltip")
 
+    # The pointer resting on the button brings its tooltip, which is announced.
+    x, y, width, height = onward.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2)], check=True)
+
+    def tooltip():
+        for window in app:
+            if window is not None and window.getRole() == pyatspi.ROLE_TOOL_TIP and \
+                    window.getState().contains(pyatspi.STATE_SHOWING):
+                return window
+        return None
+    expect(wait_for("the tooltip", tooltip).name == "> Pokračovat", "the tooltip says its text")
+
     # Button by button to the moving-coil microphone.
     press(onward)
     menu = shown_window("Vítejte v HLAVNÍM MENU programu TAVARIN VELORAN: AUDIO A VIDEO TECHNIKA")
