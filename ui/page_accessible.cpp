@@ -9,7 +9,6 @@
 #include <map>
 
 #include "app/program.h"
-#include "ui/hit_test.h"
 #include "ui/page_reading.h"
 #include "ui/page_window.h"
 #include "ui/qt_platform.h"
