@@ -42,7 +42,7 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 void leaveOutOfTaskBar(QWidget& window)
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    if (!x11 || !x11->connection())  // the offscreen platform answers without a connection
         return;
     xcb_connection_t* connection = x11->connection();
     static const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
