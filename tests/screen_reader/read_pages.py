@@ -3,12 +3,13 @@
 
 Starts a virtual X display, a session bus of its own and the accessibility
 bus on it, then the program; reads the intro page, walks by pressing buttons
-and links to the moving-coil microphone page, reads it, and presses one of
-its links. Exits non-zero with the reason on the first thing that is wrong.
+and links to the moving-coil microphone page, reads it, presses one of
+its links, then opens the exit dialog and answers it. Exits non-zero with the reason on the first thing that is wrong.
 
 Usage: read_pages.py PROGRAM
 """
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -48,7 +49,10 @@ def start_display():
 
 
 def start_session_bus():
-    bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE, text=True)
+    # In a process group of its own, with the services it starts (the
+    # accessibility bus and registry), so that all of them end together.
+    bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE, text=True,
+                start_new_session=True)
     os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
 
 
@@ -165,11 +169,19 @@ def main():
     link = child(page, pyatspi.ROLE_LINK, "elektrodynamického měniče")
     press(link)
     concept = shown_window("ELEKTRODYNAMICKÉ")
-    child(concept, pyatspi.ROLE_PUSH_BUTTON, "Konec fyzikálních pojmů")
+    press(child(concept, pyatspi.ROLE_PUSH_BUTTON, "Konec fyzikálních pojmů"))
+    wait_for("the concept window to close", lambda: not concept.getState().contains(pyatspi.STATE_SHOWING))
+
+    # The exit dialog runs modally; the reader's call has long returned.
+    press(child(page, pyatspi.ROLE_PUSH_BUTTON, "Ukončit aplikaci"))
+    dialog = shown_window("Opravdu si přejete ukončit program TAVARIN VELORAN")
+    expect(dialog.getRole() == pyatspi.ROLE_DIALOG, "the exit dialog is a dialog")
+    press(child(dialog, pyatspi.ROLE_PUSH_BUTTON, "NE"))
+    wait_for("the dialog to close", lambda: not dialog.getState().contains(pyatspi.STATE_SHOWING))
 
     # Reading is all it takes; the program still runs.
     expect(program.poll() is None, "the program ended")
-    for window in (intro, page, concept):
+    for window in (intro, page, concept, dialog):
         print("%s %r" % (window.getRoleName(), window.name))
         for c in children(window):
             extra = " {%s}" % c.description if c.description else ""
@@ -180,7 +192,10 @@ try:
     main()
 finally:
     for process in reversed(processes):
-        process.terminate()
+        try:
+            os.killpg(process.pid, signal.SIGTERM)  # a group leader: its services too
+        except (PermissionError, ProcessLookupError):
+            process.terminate()
         try:
             process.wait(timeout=3)
         except subprocess.TimeoutExpired:
