@@ -10,6 +10,7 @@ packages=(
   xvfb xauth
   dpkg-dev file desktop-file-utils appstream
   openbox xdotool
+  at-spi2-core dbus-daemon python3-pyatspi
 )
 if [ "${VELORAN_FUZZ:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)

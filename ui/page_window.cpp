@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/program.h"
+#include "ui/page_accessible.h"
 #include "ui/page_painter.h"
 #include "ui/qt_platform.h"
 
@@ -47,12 +48,16 @@ PageWindow::PageWindow(Page& page, QtPlatform& platform, Qt::WindowType type)
 
 void PageWindow::serve(Page& page)
 {
+    const bool reused = page_ != nullptr;
     release();
     page_ = &page;
     setObjectName(page.name());
     setWindowRole(page.name());
     unsetCursor();
     page.observer = this;
+    // A screen reader must not go on reading the page the window showed before.
+    if (reused)
+        pageReadingChanged(*this);
 }
 
 void PageWindow::release()
@@ -69,6 +74,7 @@ PageWindow::~PageWindow() = default;
 void PageWindow::pageChanged(Page&)
 {
     update();
+    pageReadingChanged(*this);
     // An element enabled or disabled under a still pointer changes its shape.
     if (isVisible())
         platform_.mouse().refreshPointer();

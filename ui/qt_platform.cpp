@@ -19,6 +19,7 @@
 #include "app/page.h"
 #include "app/picture_loading.h"
 #include "app/program.h"
+#include "ui/page_accessible.h"
 #include "ui/page_preparation.h"
 #include "ui/page_window.h"
 #include "ui/tooltip_popup.h"
@@ -61,6 +62,7 @@ void leaveOutOfTaskBar(QWidget& window)
 
 QtPlatform::QtPlatform()
 {
+    installPageAccessibility();
     tooltipTimer_.setSingleShot(true);
     QObject::connect(&tooltipTimer_, &QTimer::timeout, [this] { tooltip_.timerFired(); });
     QObject::connect(&idleTimer_, &QTimer::timeout, [this] {
@@ -327,6 +329,7 @@ void QtPlatform::showTip(const QString& text, QPoint pointer)
     if (!popup_)
         popup_ = std::make_unique<TooltipPopup>();
     popup_->showAt(text, pointer);
+    announceTooltip(*popup_, text);
 }
 
 void QtPlatform::hideTip()
