@@ -24,11 +24,11 @@
 #include "app/errors.h"
 #include "app/process_setup.h"
 #include "app/program.h"
-#include "app/registry.h"
 #include "app/resource_folder.h"
 #include "ui/fonts.h"
 #include "ui/page_window.h"
 #include "ui/qt_platform.h"
+#include "pages/catalogue.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ int main(int argc, char** argv)
     veloran::fonts::load();
     veloran::QtPlatform platform;
     veloran::Program program(platform, veloran::programTitle(QApplication::applicationFilePath()),
-                             veloran::resourceFolder());
+                             veloran::resourceFolder(), veloran::pageCatalogue());
     platform.attach(program);
     program.build();
 
@@ -144,7 +144,8 @@ int main(int argc, char** argv)
     std::map<int, std::vector<double>> warm;
     QElapsedTimer clock;
     for (int pass = 0; pass <= warmPasses; ++pass) {
-        for (int number : veloran::creationOrder()) {
+        for (const veloran::CatalogueRow& row : veloran::pageCatalogue()) {
+            const int number = row.number;
             if (number == 0)
                 continue;
             veloran::Page& page = program.page(number);

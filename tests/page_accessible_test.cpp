@@ -10,6 +10,7 @@
 #include "support/program_fixture.h"
 #include "ui/page_window.h"
 #include "ui/qt_platform.h"
+#include "pages/catalogue.h"
 
 using namespace veloran;
 
@@ -27,7 +28,7 @@ QAccessibleInterface* childNamed(QAccessibleInterface* parent, const QString& na
 
 class PageAccessibility : public ::testing::Test {
 protected:
-    PageAccessibility() : program(platform, QStringLiteral("Veloran"), veloran::testing::ProgramFixture::defaultDataRoot())
+    PageAccessibility() : program(platform, QStringLiteral("Veloran"), veloran::testing::ProgramFixture::defaultDataRoot(), pageCatalogue())
     {
         platform.attach(program);
         program.build();

@@ -13,6 +13,7 @@
 #include "ui/page_preparation.h"
 #include "ui/page_window.h"
 #include "ui/qt_platform.h"
+#include "pages/catalogue.h"
 
 namespace veloran {
 namespace {
@@ -75,7 +76,7 @@ TEST(PagePreparation, PicturesDecodedAgainAfterMakingRoomDrawTheSame)
 TEST(PagePreparation, HiddenPagesWindowServesTheNextPageOfItsSize)
 {
     QtPlatform platform;
-    Program program(platform, QStringLiteral("Veloran"), testing::ProgramFixture::defaultDataRoot());
+    Program program(platform, QStringLiteral("Veloran"), testing::ProgramFixture::defaultDataRoot(), pageCatalogue());
     platform.attach(program);
     program.build();
     program.start();
