@@ -20,7 +20,9 @@ void itemBox(Page& page, const PanelSpec& spec, int headHeight)
         textPicture(page, *spec.text);
     int y = top + 3;
     for (const QString& item : spec.items) {
-        text(page, {.at = {spec.at.x() + 7, y}, .caption = item, .font = arial(-15)});
+        // Held inside the box: an item a little too long is set narrower.
+        text(page, {.at = {spec.at.x() + 7, y}, .caption = item, .font = arial(-15), .size = {spec.width - 9, 17},
+                    .autoSize = false});
         y += itemPitch;
     }
 }

@@ -49,7 +49,8 @@ Form311::Form311(Program& program)
 
     loadedImage(*this, {686, 483, 300, 265}, QStringLiteral("data\\video040.jpg"));
     arrowIcon(*this, {687, 718}, Direction::Left);
-    figureCaption(*this, {607, 719}, QStringLiteral("Obr. 2"), QStringLiteral("Plasmový televizní přijímač"), QPoint(589, 735));
+    figureCaptionOverEdge(*this, {607, 719}, QStringLiteral("Obr. 2"), QStringLiteral("Plasmový televizní přijímač"),
+                          QPoint(589, 735));
     loadedImage(*this, {670, 96, 334, 190}, QStringLiteral("data\\video041.jpg"));
     loadedImage(*this, {37, 297, 226, 249}, QStringLiteral("data\\video043.jpg"), true);
     arrowIcon(*this, {32, 536}, Direction::DownRight);

@@ -71,7 +71,7 @@ Form312::Form312(Program& program)
     connector(*this, {728, 437, 17, 244});
     loadedImage(*this, {792, 432, 190, 204}, QStringLiteral("data\\video047.jpg"));
     arrowIcon(*this, {759, 596}, Direction::DownLeft);
-    figureCaption(*this, {776, 619}, QStringLiteral("Obr. 1"), QStringLiteral("200W výbojka (lampa)"));
+    figureCaptionOverEdge(*this, {776, 619}, QStringLiteral("Obr. 1"), QStringLiteral("200W výbojka (lampa)"));
 
     advantages(*this, {.at = {20, 669}, .width = 306, .items = {QStringLiteral("- malé rozměry a hmotnost"), QStringLiteral("- mobilita přístroje"),
                                  QStringLiteral("- možnost volby velikosti projekční plochy")}, .boxHeight = 61});

@@ -54,7 +54,7 @@ Form354::Form354(Program& program)
     text(*this, {.at = {711, 306}, .caption = QStringLiteral("Obr. Prvky CCD"), .font = arial(-12, colors::white)});
 
     loadedImage(*this, {32, 336, 395, 189}, QStringLiteral("data\\video073.bmp"));
-    figureCaption(*this, {371, 520}, QStringLiteral("Obr. 2"));
+    figureNumberOverEdge(*this, {371, 520}, QStringLiteral("Obr. 2"));
 
     textPicture(*this, {.box = {32, 584, 222, 151}, .style = videoText(), .markup = uR"(
         \drop{P}ostupným snižováním

@@ -94,12 +94,19 @@ void figureCaption(Page& page, QPoint at, const QString& number, const QString& 
     captionLine(page, nameAt.value_or(at + QPoint(0, 16)), name);
 }
 
-void figureCaptionOverEdge(Page& page, QPoint at, const QString& number, const QString& name)
+void figureNumberOverEdge(Page& page, QPoint at, const QString& number)
 {
-    figureCaption(page, at, number);
+    shape(page, {.box = {at + QPoint(-17, 1), QSize(13, 13)}, .fill = colors::boxFill, .outline = std::nullopt});
+    text(page, {.at = at, .caption = number, .font = arial(-12), .background = page.color});
+}
+
+void figureCaptionOverEdge(Page& page, QPoint at, const QString& number, const QString& name, std::optional<QPoint> nameAt)
+{
+    figureNumberOverEdge(page, at, number);
     // A pixel higher than a plain name line, the plate covers the edge it
     // lies on and accents of capitals stand clear of it.
-    text(page, {.at = at + QPoint(0, 15), .caption = name, .font = arial(-12), .background = page.color});
+    text(page, {.at = nameAt.value_or(at + QPoint(0, 16)) - QPoint(0, 1), .caption = name, .font = arial(-12),
+                .background = page.color});
 }
 
 } // namespace veloran

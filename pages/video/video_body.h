@@ -74,8 +74,11 @@ void pageTurnBand(Page& page, const PageTurnSpec& spec);
 // name under it (or where the page puts it).
 void figureCaption(Page& page, QPoint at, const QString& number, const QString& name,
                    std::optional<QPoint> nameAt = std::nullopt);
-// The same where the name lies over the edge of a picture drawn before it: the
-// name stands on a plate of the page colour, so the edge stops at it.
-void figureCaptionOverEdge(Page& page, QPoint at, const QString& number, const QString& name);
+// The same where the caption lies over the edge of a picture drawn before it:
+// its words stand on plates of the page colour, so the edge stops at them.
+void figureCaptionOverEdge(Page& page, QPoint at, const QString& number, const QString& name,
+                           std::optional<QPoint> nameAt = std::nullopt);
+// Only "Obr. 1" with its square, over the edge of a picture.
+void figureNumberOverEdge(Page& page, QPoint at, const QString& number);
 
 } // namespace veloran

@@ -34,10 +34,6 @@ const OpenFaults openWordGaps{"word gap", {
 }};
 
 const OpenFaults openLabelFaults{"label", {
-    "Form311 label \"Plasmový televizní přijímač\" at 589,735 147 x 14",
-    "Form312 label \"Obr. 1\" at 776,619 33 x 14",
-    "Form351 label \"- setrvačnost, způsobující mazání a neostrost pohybujících se předmětů\" at 27,722 472 x 17",
-    "Form354 label \"Obr. 2\" at 371,520 33 x 14",
     "Form808 label \"ELEKTRONOVÉ DĚLO › ELEKTRONOVÁ OPTIKA › ELEKTRONOVÁ ČOČKA › VYCHYLOVACÍ CÍVKY › URYCHLOVACÍ ANODA › STÍNÍCÍ MASKA › LUMINISCENČNÍ VRSTVA\" at 123,427 475 x 54",
     "Form808 label \"ELEKTRONOVÉ DĚLO › ELEKTRONOVÁ ČOČKA › ELEKTRONOVÁ OPTIKA › URYCHLOVACÍ ANODA › VYCHYLOVACÍ CÍVKY › STÍNÍCÍ MASKA › LUMINISCENČNÍ VRSTVA\" at 123,345 477 x 54",
 }};
