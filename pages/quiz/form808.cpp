@@ -37,7 +37,9 @@ const Question question{
          .markDrop = 18},
     }},
     .pictures = {
-        {{568, 120, 366, 336}, u"data\\video075.bmp"},
+        // 36 px right of where the layout has it: the first two answers, set
+        // in our wider face, need the room up to x = 600 to keep to three lines.
+        {{604, 120, 366, 336}, u"data\\video075.bmp"},
     },
 };
 

@@ -34,8 +34,6 @@ const OpenFaults openWordGaps{"word gap", {
 }};
 
 const OpenFaults openLabelFaults{"label", {
-    "Form808 label \"ELEKTRONOVÉ DĚLO › ELEKTRONOVÁ OPTIKA › ELEKTRONOVÁ ČOČKA › VYCHYLOVACÍ CÍVKY › URYCHLOVACÍ ANODA › STÍNÍCÍ MASKA › LUMINISCENČNÍ VRSTVA\" at 123,427 475 x 54",
-    "Form808 label \"ELEKTRONOVÉ DĚLO › ELEKTRONOVÁ ČOČKA › ELEKTRONOVÁ OPTIKA › URYCHLOVACÍ ANODA › VYCHYLOVACÍ CÍVKY › STÍNÍCÍ MASKA › LUMINISCENČNÍ VRSTVA\" at 123,345 477 x 54",
 }};
 
 } // namespace veloran::testing
