@@ -155,6 +155,13 @@ void Page::bindMouseDown(Element& element, const Action& action, QString handler
     bind(element.onMouseDown, element, action, std::move(handlerName), "MouseDown");
 }
 
+void Page::shareClick(Element& element, const Element& boundAlready)
+{
+    if (boundAlready.onClick.isEmpty())
+        throw std::logic_error("sharing the click of unbound " + boundAlready.name.toStdString() + " on " + name().toStdString());
+    element.onClick = boundAlready.onClick;
+}
+
 const Action* Page::handler(const QString& name) const
 {
     auto it = handlers_.find(name);

@@ -80,6 +80,8 @@ public:
     // share one handler name; binding a name to two different actions is a bug.
     void bindClick(Element& element, const Action& action, QString handlerName = {});
     void bindMouseDown(Element& element, const Action& action, QString handlerName = {});
+    // `element`'s click runs the very handler `boundAlready`'s click runs.
+    void shareClick(Element& element, const Element& boundAlready);
     const std::map<QString, Action>& handlers() const { return handlers_; }
     const Action* handler(const QString& name) const;
 

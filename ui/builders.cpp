@@ -61,8 +61,10 @@ Label& clickArea(Page& page, const ClickAreaSpec& spec)
     l->hint = spec.hint;
     l->enabled = spec.enabled;
     Label& added = page.add(std::move(l));
-    if (spec.onClick)
-        page.bindClick(added, *spec.onClick, spec.handler);
+    if (spec.sharesClickOf)
+        page.shareClick(added, *spec.sharesClickOf);
+    else if (spec.onClick)
+        page.bindClick(added, *spec.onClick);
     return added;
 }
 

@@ -61,7 +61,7 @@ struct ClickAreaSpec {
     QString hint;
     Cursor cursor = Cursor::Hand;
     bool enabled = true;
-    QString handler;  // to share one handler between several elements
+    const Element* sharesClickOf = nullptr;  // instead of onClick: runs that element's handler
     QString name;
 };
 // A transparent label without caption that makes a drawn button clickable.

@@ -5,6 +5,10 @@
 
 namespace veloran {
 
+FontSpec arrowGlyphFont() { return arialBlack(-20, colors::white); }
+FontSpec indexGlyphFont() { return arialBlack(-13, colors::white); }
+FontSpec quizGlyphFont() { return arialBlack(-17, colors::white); }
+
 namespace {
 
 const QString mainMenuHint = QStringLiteral("> Hlavní menu");
@@ -18,12 +22,12 @@ void glyph(Page& page, QPoint at, const QString& caption, const FontSpec& font, 
 // The click area of a chrome button. Buttons whose actions are equal share
 // one handler, as the logo and "<<" do.
 void button(Page& page, QRect box, const QString& hint, const ChromeButton& b, const Action& standard,
-            const QString& handler = {})
+            const Element* sharesClickOf = nullptr)
 {
     std::optional<Action> action;
     if (b.bound)
         action = b.action.value_or(standard);
-    clickArea(page, {.box = box, .onClick = action, .hint = hint, .enabled = b.enabled, .handler = handler});
+    clickArea(page, {.box = box, .onClick = action, .hint = hint, .enabled = b.enabled, .sharesClickOf = sharesClickOf});
 }
 
 } // namespace
@@ -92,24 +96,23 @@ void contentChrome(Page& page, const ContentChrome& d)
     band(page, {781, 33, 194, 24}, colors::black);
     for (int x : {828, 877, 926, 975})
         shape(page, {.box = {x, 33, 2, 24}, .outline = colors::white});
-    glyph(page, {801, 31}, QStringLiteral("<"), arialBlack(-20, colors::white), d.mainMenu.enabled);
-    glyph(page, {811, 31}, QStringLiteral("<"), arialBlack(-20, colors::white), d.mainMenu.enabled);
-    glyph(page, {846, 36}, QStringLiteral("Abc"), arialBlack(-13, colors::white), d.index.enabled);
-    glyph(page, {912, 32}, QStringLiteral("?"), arialBlack(-17, colors::white), d.quiz.enabled);
-    glyph(page, {957, 31}, QStringLiteral("<"), arialBlack(-20, colors::white), d.back.enabled);
+    glyph(page, {801, 31}, QStringLiteral("<"), arrowGlyphFont(), d.mainMenu.enabled);
+    glyph(page, {811, 31}, QStringLiteral("<"), arrowGlyphFont(), d.mainMenu.enabled);
+    glyph(page, {846, 36}, QStringLiteral("Abc"), indexGlyphFont(), d.index.enabled);
+    glyph(page, {912, 32}, QStringLiteral("?"), quizGlyphFont(), d.quiz.enabled);
+    glyph(page, {957, 31}, QStringLiteral("<"), arrowGlyphFont(), d.back.enabled);
     glyph(page, {1003, 27}, QStringLiteral("×"), arial(-32, colors::red), d.exit.enabled, false);
     glyph(page, {760, 28}, QStringLiteral("i"),
           FontSpec{.name = QStringLiteral("Times New Roman"), .height = -27, .color = colors::green, .bold = true, .italic = true},
           d.info.enabled, false);
 
     Label& logo = clickArea(page, {.box = {11, 9, 42, 40}, .hint = mainMenuHint, .enabled = d.logo.enabled});
-    const QString sharedMainMenu = logo.name + QStringLiteral("Click");
     if (d.logo.bound)
-        page.bindClick(logo, d.logo.action.value_or(Action::show(pageNumber::mainMenu)), sharedMainMenu);
+        page.bindClick(logo, d.logo.action.value_or(Action::show(pageNumber::mainMenu)));
     button(page, {747, 33, 32, 24}, QStringLiteral("> O programu TAVARIN VELORAN"), d.info, Action::show(pageNumber::about));
     const bool sameAsLogo = d.mainMenu.bound && d.logo.bound &&
                             !d.mainMenu.action && !d.logo.action;
-    button(page, {781, 33, 47, 24}, mainMenuHint, d.mainMenu, Action::show(pageNumber::mainMenu), sameAsLogo ? sharedMainMenu : QString());
+    button(page, {781, 33, 47, 24}, mainMenuHint, d.mainMenu, Action::show(pageNumber::mainMenu), sameAsLogo ? &logo : nullptr);
     button(page, {830, 33, 47, 24}, QStringLiteral("> Rejstřík"), d.index, Action::show(pageNumber::index));
     button(page, {879, 33, 47, 24}, QStringLiteral("> Kontrolní otázky"), d.quiz, Action::show(pageNumber::quizStart));
     button(page, {928, 33, 47, 24}, QStringLiteral("> O krok zpět"), d.back, Action::close());
@@ -132,8 +135,7 @@ void conceptChrome(Page& page)
     Label& top = clickArea(page, {.box = {827, 0, 47, 24}, .onClick = Action::close(), .hint = closeHint});
     band(page, {853, 609, 21, 21}, colors::black);
     text(page, {.at = {857, 607}, .caption = QStringLiteral("×"), .font = arial(-24, colors::white)});
-    clickArea(page, {.box = {853, 609, 21, 21}, .onClick = Action::close(), .hint = closeHint,
-                     .handler = top.name + QStringLiteral("Click")});
+    clickArea(page, {.box = {853, 609, 21, 21}, .hint = closeHint, .sharesClickOf = &top});
 }
 
 } // namespace veloran

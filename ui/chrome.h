@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/action.h"
+#include "ui/fonts.h"
 
 namespace veloran {
 
@@ -28,6 +29,12 @@ struct ContentChrome {
     ChromeButton logo, info, mainMenu, index, quiz, back, exit, corner;
     bool wideExitBox = false;  // the white box behind "×" drawn from x = 784; looks the same
 };
+
+// The faces of the navigation bar's white glyphs, also used where a page shows
+// them elsewhere (the controls help's legend, the signs of the title bars).
+FontSpec arrowGlyphFont();  // "<", and "<<" set as two of them
+FontSpec indexGlyphFont();  // "Abc"
+FontSpec quizGlyphFont();   // "?"
 
 // The chrome of the pages below the two branch overviews.
 inline ContentChrome branchPageChrome() { return {.wideExitBox = true}; }

@@ -46,21 +46,21 @@ void buttonLegend(Page& page)
               QStringLiteral("- úvod, informace o koncepci a ovládání programu. Literatura a autor."));
 
     blackCell(page, {41, 253});
-    text(page, {.at = {61, 251}, .caption = QStringLiteral("<"), .font = arialBlack(-20, colors::white)});
-    text(page, {.at = {71, 251}, .caption = QStringLiteral("<"), .font = arialBlack(-20, colors::white)});
+    text(page, {.at = {61, 251}, .caption = QStringLiteral("<"), .font = arrowGlyphFont()});
+    text(page, {.at = {71, 251}, .caption = QStringLiteral("<"), .font = arrowGlyphFont()});
     legendRow(page, 256, QStringLiteral("> Hlavní menu"), 208, QStringLiteral("- zobrazí hlavní menu programu"));
 
     blackCell(page, {41, 284});
-    text(page, {.at = {57, 287}, .caption = QStringLiteral("Abc"), .font = arialBlack(-13, colors::white)});
+    text(page, {.at = {57, 287}, .caption = QStringLiteral("Abc"), .font = indexGlyphFont()});
     legendRow(page, 287, QStringLiteral("> Rejstřík"), 175,
               QStringLiteral("- zobrazí abecedně seřazená témata a použité termíny (popisky - viz. níže)"));
 
     blackCell(page, {41, 315});
-    text(page, {.at = {74, 314}, .caption = QStringLiteral("?"), .font = arialBlack(-17, colors::white)});
+    text(page, {.at = {74, 314}, .caption = QStringLiteral("?"), .font = quizGlyphFont()});
     legendRow(page, 319, QStringLiteral("> Kontrolní otázky"), 236, QStringLiteral("- spustí sekci kontrolních otázek"));
 
     blackCell(page, {41, 346});
-    text(page, {.at = {70, 344}, .caption = QStringLiteral("<"), .font = arialBlack(-20, colors::white)});
+    text(page, {.at = {70, 344}, .caption = QStringLiteral("<"), .font = arrowGlyphFont()});
     legendRow(page, 350, QStringLiteral("> O krok zpět"), 203, QStringLiteral("- nabízí zpáteční chod průběhu programu"));
 
     // In the navigation bar the black bar covers this box's left edge; the

@@ -39,8 +39,8 @@ void mainMenu(Page& page, const QString& heading, bool welcome)
                 .alignment = Alignment::Center});
     shape(page, {.box = {11, 69, 17, 17}, .fill = colors::boxFill, .outline = colors::border});
     band(page, {11, 69, 47, 17}, colors::logoBlue);
-    text(page, {.at = {43, 63}, .caption = QStringLiteral("<"), .font = arialBlack(-20, colors::white)});
-    text(page, {.at = {33, 63}, .caption = QStringLiteral("<"), .font = arialBlack(-20, colors::white)});
+    text(page, {.at = {43, 63}, .caption = QStringLiteral("<"), .font = arrowGlyphFont()});
+    text(page, {.at = {33, 63}, .caption = QStringLiteral("<"), .font = arrowGlyphFont()});
 
     Image& lower = image(page, {.box = {543, 441, 397, 290}});
     shape(page, {.box = {432, 424, 569, 324}, .type = ShapeType::RoundRect, .outline = colors::border, .mask = true});
@@ -48,12 +48,10 @@ void mainMenu(Page& page, const QString& heading, bool welcome)
     // The captions carry the same actions as the click areas that lie over them.
     Label& video = text(page, {.at = {148, 570}, .caption = QStringLiteral("VIDEO TECHNIKA"),
                                .font = arial(-29, colors::windowText, true), .cursor = Cursor::Hand});
-    const QString videoHandler = video.name + QStringLiteral("Click");
-    page.bindClick(video, Action::show(videoOverview), videoHandler);
+    page.bindClick(video, Action::show(videoOverview));
     Label& audio = text(page, {.at = {669, 243}, .caption = QStringLiteral("AUDIO TECHNIKA"),
                                .font = arial(-27, colors::windowText, true), .cursor = Cursor::Hand});
-    const QString audioHandler = audio.name + QStringLiteral("Click");
-    page.bindClick(audio, Action::show(audioOverview), audioHandler);
+    page.bindClick(audio, Action::show(audioOverview));
 
     band(page, {956, 424, 48, 324}, colors::logoBlue);
     plusBox(page, {606, 235});
@@ -64,8 +62,8 @@ void mainMenu(Page& page, const QString& heading, bool welcome)
     band(page, {492, 250, 114, 18}, colors::band);
     band(page, {456, 578, 95, 18}, colors::band);
 
-    clickArea(page, {.box = {586, 219, 339, 79}, .onClick = Action::show(audioOverview), .handler = audioHandler});
-    clickArea(page, {.box = {131, 547, 345, 79}, .onClick = Action::show(videoOverview), .handler = videoHandler});
+    clickArea(page, {.box = {586, 219, 339, 79}, .sharesClickOf = &audio});
+    clickArea(page, {.box = {131, 547, 345, 79}, .sharesClickOf = &video});
 
     addPictureLoad(page, lower, QStringLiteral("data\\uvod002.jpg"));
     addPictureLoad(page, upper, QStringLiteral("data\\uvod003.jpg"));

@@ -67,7 +67,7 @@ Form800::Form800(Program& program)
 
     // A drawing of the back button, to show which one the tip means; it does nothing.
     band(*this, {486, 656, 47, 24}, colors::black);
-    text(*this, {.at = {515, 654}, .caption = QStringLiteral("<"), .font = arialBlack(-20, colors::white)});
+    text(*this, {.at = {515, 654}, .caption = QStringLiteral("<"), .font = arrowGlyphFont()});
     text(*this, {.at = {28, 636}, .caption = QStringLiteral("TIP:"), .font = arial(-15, colors::windowText, true)});
 }
 

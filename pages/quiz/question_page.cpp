@@ -53,7 +53,7 @@ void quizTitleBar(Page& page)
     text(page, {.at = {60, 69}, .caption = QStringLiteral("KONTROLNÍ OTÁZKY"), .font = arial(-15, colors::white, true),
                 .background = colors::orange, .size = {964, 17}, .autoSize = false, .alignment = Alignment::Center});
     band(page, {11, 69, 47, 17}, colors::orange);
-    text(page, {.at = {46, 65}, .caption = QStringLiteral("?"), .font = arialBlack(-17, colors::white)});
+    text(page, {.at = {46, 65}, .caption = QStringLiteral("?"), .font = quizGlyphFont()});
 }
 
 QuestionPage::QuestionPage(int number, Program& program, const Question& q)
