@@ -35,7 +35,7 @@ TEST(AudioPages, TypicalRoadThroughTheOverviewAndBack)
 // Every active link of the branch opens its target on a press of any button.
 TEST(AudioPages, ActiveLinksOpenOnAnyButtonPress)
 {
-    const testing::ActiveLinkCase links[] = {
+    const testing::LinkCase links[] = {
         {102, {300, 140}, 503}, {102, {120, 156}, 350}, {104, {120, 200}, 504}, {104, {240, 249}, 502},
         {105, {220, 192}, 506}, {105, {80, 306}, 520},  {106, {390, 167}, 506}, {106, {170, 183}, 105},
         {107, {160, 192}, 504}, {108, {470, 170}, 505}, {108, {340, 187}, 104}, {108, {45, 203}, 502},
@@ -88,24 +88,13 @@ TEST(AudioPages, ContentPathEntriesOpenTheirPagesButTheCurrentOne)
 
 TEST(AudioPages, TopicButtonsOpenTheirTopics)
 {
-    const struct {
-        int page;
-        QPoint at;
-        int target;
-    } topics[] = {
+    const testing::LinkCase topics[] = {
         {101, {620, 228}, 102}, {101, {130, 505}, 200}, {101, {890, 714}, 150}, {102, {60, 375}, 103},
         {102, {156, 540}, 104},  {102, {520, 598}, 105}, {102, {30, 700}, 106},  {102, {450, 270}, 107},
         {102, {490, 360}, 108},  {102, {460, 724}, 109},
     };
     testing::ProgramFixture f;
-    for (const auto& topic : topics) {
-        SCOPED_TRACE(QStringLiteral("page %1 topic %2").arg(topic.page).arg(topic.target).toStdString());
-        f.program.show(topic.page);
-        f.click(topic.page, topic.at);
-        EXPECT_EQ(f.stack(), onTop({topic.target, topic.page}));
-        f.program.close(f.program.page(topic.target));
-        f.program.close(f.program.page(topic.page));
-    }
+    testing::expectTopicButtonsOpen(f, topics);
 }
 
 // Each page loads its pictures in its own order into images of the given places.

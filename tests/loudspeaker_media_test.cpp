@@ -77,7 +77,7 @@ TEST(LoudspeakerMedia, NothingLeadsToTheElectrostaticLoudspeakerPage)
 // and concept windows.
 TEST(LoudspeakerMedia, ActiveLinksOpenTheirTargetsOnAnyButton)
 {
-    const testing::ActiveLinkCase links[] = {
+    const testing::LinkCase links[] = {
         {150, {300, 140}, 503}, {150, {120, 156}, 302}, {151, {380, 235}, 504}, {151, {140, 393}, 502},
         {152, {270, 245}, 502}, {152, {350, 277}, 151}, {152, {120, 294}, 151}, {153, {470, 245}, 507},
         {201, {880, 344}, 102}, {201, {550, 393}, 503}, {201, {460, 442}, 502}, {202, {315, 297}, 502},
@@ -153,24 +153,13 @@ TEST(LoudspeakerMedia, ContentPathEntriesOpenTheirPagesButTheCurrentOne)
 
 TEST(LoudspeakerMedia, TopicButtonsOpenTheirTopics)
 {
-    const struct {
-        int page;
-        QPoint at;
-        int target;
-    } topics[] = {
+    const testing::LinkCase topics[] = {
         {150, {560, 490}, 151}, {150, {120, 690}, 153}, {150, {500, 690}, 152}, {200, {100, 526}, 201},
         {200, {100, 718}, 202}, {200, {700, 420}, 203}, {203, {500, 735}, 204}, {203, {720, 735}, 205},
         {203, {930, 735}, 206},
     };
     testing::ProgramFixture f;
-    for (const auto& topic : topics) {
-        SCOPED_TRACE(QStringLiteral("page %1 topic %2").arg(topic.page).arg(topic.target).toStdString());
-        f.program.show(topic.page);
-        f.click(topic.page, topic.at);
-        EXPECT_EQ(f.stack(), onTop({topic.target, topic.page}));
-        f.program.close(f.program.page(topic.target));
-        f.program.close(f.program.page(topic.page));
-    }
+    testing::expectTopicButtonsOpen(f, topics);
 }
 
 // Down the branch overview into the loudspeakers and back, then into the

@@ -89,7 +89,7 @@ TEST(VideoCameraLcd, ContentPathEntriesOpenTheirPagesButTheCurrentOne)
 // Every active link opens its target on a press of any button.
 TEST(VideoCameraLcd, ActiveLinksOpenOnAnyButtonPress)
 {
-    const testing::ActiveLinkCase links[] = {
+    const testing::LinkCase links[] = {
         {350, {130, 157}, 102}, {351, {630, 481}, 502}, {352, {745, 485}, 513}, {309, {90, 503}, 501},
         {310, {160, 154}, 501}, {310, {120, 355}, 511}, {312, {430, 205}, 501}, {312, {562, 189}, 309},
         {313, {470, 345}, 305}, {313, {430, 361}, 309}, {313, {560, 361}, 501}, {313, {630, 377}, 312},

@@ -115,26 +115,14 @@ TEST(VideoDisplayPages, ContentPathEntriesOpenTheirPagesButTheCurrentOne)
 
 TEST(VideoDisplayPages, TopicButtonsOpenTheirTopics)
 {
-    const struct {
-        int page;
-        QPoint at;
-        int target;
-    } topics[] = {
+    const testing::LinkCase topics[] = {
         {301, {600, 205}, 350}, {301, {600, 690}, 302}, {302, {450, 240}, 303}, {302, {60, 315}, 304},
         {302, {300, 330}, 305}, {302, {60, 475}, 314},  {302, {300, 475}, 311}, {302, {60, 630}, 313},
         {302, {450, 610}, 312}, {302, {100, 710}, 309}, {305, {290, 350}, 306}, {305, {480, 355}, 307},
         {305, {670, 360}, 308},
     };
     testing::ProgramFixture f;
-    for (const auto& topic : topics) {
-        SCOPED_TRACE(QStringLiteral("page %1 topic %2").arg(topic.page).arg(topic.target).toStdString());
-        f.program.show(topic.page);
-        EXPECT_EQ(cursorAt(f.program.page(topic.page).elements(), topic.at), Cursor::Hand);
-        f.click(topic.page, topic.at);
-        EXPECT_EQ(f.stack(), onTop({topic.target, topic.page}));
-        f.program.close(f.program.page(topic.target));
-        f.program.close(f.program.page(topic.page));
-    }
+    testing::expectTopicButtonsOpen(f, topics);
 }
 
 // Links to concept windows, to sibling pages and across to the audio branch
@@ -142,7 +130,7 @@ TEST(VideoDisplayPages, TopicButtonsOpenTheirTopics)
 // same window.
 TEST(VideoDisplayPages, ActiveLinksOpenOnAnyButtonPress)
 {
-    const testing::ActiveLinkCase links[] = {
+    const testing::LinkCase links[] = {
         {302, {240, 156}, 150}, {303, {420, 629}, 501}, {303, {970, 361}, 511}, {303, {740, 377}, 511},
         {304, {100, 335}, 511}, {304, {150, 462}, 501}, {304, {460, 464}, 303}, {314, {270, 189}, 511},
         {314, {180, 205}, 305}, {305, {580, 519}, 502}, {308, {165, 419}, 307},

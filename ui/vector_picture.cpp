@@ -233,11 +233,17 @@ QRect VectorPicture::inkBox(std::size_t first, std::size_t last) const
         QPainter painter(&scratch);
         drawRecords(painter, -area.topLeft(), first, last);
     }
-    int left = area.width(), right = -1, top = area.height(), bottom = -1;
-    for (int y = 0; y < scratch.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width(); ++x) {
-            if (qAlpha(row[x]) == 0)
+    const QRect ink = inkBounds(scratch);
+    return ink.isNull() ? QRect() : ink.translated(area.topLeft());
+}
+
+QRect inkBounds(const QImage& image, int minimumAlpha)
+{
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) < minimumAlpha)
                 continue;
             left = std::min(left, x);
             right = std::max(right, x);
@@ -247,7 +253,7 @@ QRect VectorPicture::inkBox(std::size_t first, std::size_t last) const
     }
     if (right < 0)
         return {};
-    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(area.topLeft());
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace veloran

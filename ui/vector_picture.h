@@ -112,4 +112,8 @@ private:
 // The advance width of `text` in `font`, shaped exactly as text records are.
 qreal textAdvance(const QString& text, const QFont& font);
 
+// The box of the pixels of an ARGB32 image at least `minimumAlpha` opaque;
+// null when there are none.
+QRect inkBounds(const QImage& image, int minimumAlpha = 1);
+
 } // namespace veloran

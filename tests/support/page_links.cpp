@@ -24,9 +24,9 @@ std::vector<int> onTop(std::initializer_list<int> numbers)
     return stack;
 }
 
-void expectActiveLinksOpenOnAnyButton(ProgramFixture& f, std::span<const ActiveLinkCase> links)
+void expectActiveLinksOpenOnAnyButton(ProgramFixture& f, std::span<const LinkCase> links)
 {
-    for (const ActiveLinkCase& link : links) {
+    for (const LinkCase& link : links) {
         for (MouseButton button : everyButton) {
             SCOPED_TRACE(where(link.page, link.at) + " button " + std::to_string(int(button)));
             f.program.show(link.page);
@@ -41,6 +41,21 @@ void expectActiveLinksOpenOnAnyButton(ProgramFixture& f, std::span<const ActiveL
             f.program.close(f.program.page(link.target));
             f.program.close(f.program.page(link.page));
         }
+    }
+}
+
+void expectTopicButtonsOpen(ProgramFixture& f, std::span<const LinkCase> topics)
+{
+    for (const LinkCase& topic : topics) {
+        SCOPED_TRACE(where(topic.page, topic.at));
+        f.program.show(topic.page);
+        EXPECT_EQ(cursorAt(f.program.page(topic.page).elements(), topic.at), Cursor::Hand);
+        std::vector<int> expected = f.stack();
+        expected.insert(expected.begin(), topic.target);
+        f.click(topic.page, topic.at);
+        EXPECT_EQ(f.stack(), expected);
+        f.program.close(f.program.page(topic.target));
+        f.program.close(f.program.page(topic.page));
     }
 }
 

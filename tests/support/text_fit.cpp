@@ -107,21 +107,8 @@ QRect labelInk(const Label& label, const FontSpec& pageFont)
         painter.translate(-area.topLeft());
         paintLabelText(painter, label, pageFont, {}, Qt::black);
     }
-    int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (qAlpha(row[x]) < visibleAlpha)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0)
-        return {};
-    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(area.topLeft());
+    const QRect ink = inkBounds(canvas, visibleAlpha);
+    return ink.isNull() ? QRect() : ink.translated(area.topLeft());
 }
 
 // What a later element hides of what lies below it: raster pictures and
