@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "app/element.h"
 #include "app/page_numbers.h"
-#include "ui/element.h"
 
 namespace veloran {
 

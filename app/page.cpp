@@ -1,8 +1,8 @@
 #include "app/page.h"
 
-#include "app/picture_loading.h"
+#include "app/label_measure.h"
 #include "app/program.h"
-#include "ui/label_layout.h"
+#include "pictures/picture_loading.h"
 
 #include <stdexcept>
 #include <utility>
@@ -57,7 +57,7 @@ void layOutAll(const ElementList& list, const FontSpec& pageFont)
         if (element->kind() == Element::Kind::Label) {
             auto& label = static_cast<Label&>(*element);
             if (!label.laidOut)
-                layoutLabel(label, pageFont);
+                measureLabel(label, pageFont);
         } else if (element->kind() == Element::Kind::ScrollBox) {
             layOutAll(static_cast<ScrollBox&>(*element).children, pageFont);
         }
@@ -72,8 +72,7 @@ Page::Page(int number, Program* program)
 }
 
 Page::Page(int number, PageKind kind, Program* program)
-    : color(background(kind))
-    , number_(number)
+    : number_(number)
     , kind_(kind)
     , program_(program)
 {
@@ -187,7 +186,7 @@ void Page::onCreate()
 void Page::setCaption(Label& label, const QString& caption)
 {
     label.setCaptionRaw(caption);
-    layoutLabel(label, font);
+    measureLabel(label, font);
     changed();
 }
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/action.h"
+#include "app/element.h"
+#include "app/font_spec.h"
 #include "app/page_kind.h"
-#include "ui/element.h"
-#include "ui/fonts.h"
 
 namespace veloran {
 
@@ -48,7 +48,6 @@ public:
     QSize clientSize() const { return veloran::clientSize(kind_); }
     Placement placement() const { return veloran::placement(kind_); }
 
-    QColor color;
     FontSpec font;  // the page font, for labels without their own
 
     Program& program() const { return *program_; }

@@ -1,7 +1,5 @@
 #include "app/page_kind.h"
 
-#include "ui/colors.h"
-
 namespace veloran {
 
 QSize clientSize(PageKind kind)
@@ -18,11 +16,6 @@ QSize clientSize(PageKind kind)
 Placement placement(PageKind kind)
 {
     return kind == PageKind::Content ? Placement::ScreenCenter : Placement::DesktopCenter;
-}
-
-QColor background(PageKind kind)
-{
-    return kind == PageKind::Intro || kind == PageKind::Dialog ? colors::band : colors::white;
 }
 
 } // namespace veloran

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QSize>
 
 namespace veloran {
@@ -14,6 +13,5 @@ enum class Placement { ScreenCenter, DesktopCenter };
 
 QSize clientSize(PageKind kind);
 Placement placement(PageKind kind);
-QColor background(PageKind kind);
 
 } // namespace veloran

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/errors.h"
 #include "app/page.h"
+#include "pictures/errors.h"
 
 namespace veloran {
 

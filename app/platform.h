@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "ui/element.h"
+#include "app/element.h"
 
 namespace veloran {
 
@@ -15,7 +15,7 @@ class Page;
 
 // What the program needs of the windowing system. The page stack is the
 // program's own model; the platform only makes the windows follow it. The Qt
-// implementation lives in ui/; tests use a fake that records the calls.
+// implementation lives in shell/; tests use a fake that records the calls.
 class Platform {
 public:
     virtual ~Platform() = default;

@@ -1,8 +1,8 @@
 #include "app/program.h"
 
-#include "app/errors.h"
-#include "app/picture_loading.h"
 #include "app/page_numbers.h"
+#include "pictures/errors.h"
+#include "pictures/picture_loading.h"
 
 #include <stdexcept>
 

@@ -30,4 +30,15 @@ QString executableFile()
     return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
 }
 
+QString programTitle(const QString& executableFileName)
+{
+    QString name = QFileInfo(executableFileName).fileName();
+    const qsizetype stop = name.indexOf(QLatin1Char('.'));
+    if (stop >= 0)
+        name.truncate(stop);
+    if (name.isEmpty())
+        return name;
+    return name.left(1) + name.mid(1).toLower();
+}
+
 } // namespace veloran

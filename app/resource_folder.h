@@ -17,4 +17,8 @@ QString executableFile();
 // The same for a given executable file (its real path).
 QString resourceFolderOf(const QString& executableFile);
 
+// The program's title: the executable's file name up to its first full stop,
+// every letter after the first in lower case ("KURS.EXE" gives "Kurs").
+QString programTitle(const QString& executableFileName);
+
 } // namespace veloran

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "app/program.h"
-#include "process_clock.h"
-#include "ui/fonts.h"
-#include "ui/page_window.h"
-#include "ui/qt_platform.h"
+#include "drawing/fonts.h"
+#include "drawing/label_layout.h"
 #include "pages/catalogue.h"
+#include "process_clock.h"
+#include "shell/page_window.h"
+#include "shell/qt_platform.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     veloran::fonts::useBundledFonts();
     QApplication application(argc, argv);
     veloran::fonts::load();
+    veloran::useLabelLayout();
     SilentPlatform platform;
     veloran::Program program(platform, QStringLiteral("Veloran"), QApplication::applicationDirPath(), veloran::pageCatalogue());
     platform.attach(program);

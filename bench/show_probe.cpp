@@ -21,14 +21,15 @@
 #include <string>
 #include <vector>
 
-#include "app/errors.h"
-#include "app/process_setup.h"
 #include "app/program.h"
 #include "app/resource_folder.h"
-#include "ui/fonts.h"
-#include "ui/page_window.h"
-#include "ui/qt_platform.h"
+#include "drawing/fonts.h"
+#include "drawing/label_layout.h"
 #include "pages/catalogue.h"
+#include "pictures/errors.h"
+#include "shell/page_window.h"
+#include "shell/process_setup.h"
+#include "shell/qt_platform.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ int main(int argc, char** argv)
     veloran::prepareProcess();
     QApplication application(argc, argv);
     veloran::fonts::load();
+    veloran::useLabelLayout();
     veloran::QtPlatform platform;
     veloran::Program program(platform, veloran::programTitle(QApplication::applicationFilePath()),
                              veloran::resourceFolder(), veloran::pageCatalogue());

@@ -8,15 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "app/errors.h"
 #include "app/program.h"
-#include "app/process_setup.h"
 #include "app/resource_folder.h"
-#include "process_clock.h"
-#include "ui/fonts.h"
-#include "ui/page_window.h"
-#include "ui/qt_platform.h"
+#include "drawing/fonts.h"
+#include "drawing/label_layout.h"
 #include "pages/catalogue.h"
+#include "pictures/errors.h"
+#include "process_clock.h"
+#include "shell/page_window.h"
+#include "shell/process_setup.h"
+#include "shell/qt_platform.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     reached("application");
     veloran::fonts::load();
+    veloran::useLabelLayout();
     reached("fonts");
     veloran::QtPlatform platform;
     veloran::Program program(platform, veloran::programTitle(QApplication::applicationFilePath()),

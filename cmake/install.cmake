@@ -26,7 +26,7 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/data ${CMAKE_BINARY_DIR}/fonts
 # The icon: the program's emblem, drawn by its own code, as an SVG and PNGs.
 set(VELORAN_DESKTOP_DIR ${CMAKE_BINARY_DIR}/desktop)
 add_executable(veloran_icon ${CMAKE_SOURCE_DIR}/tools/icon/icon.cpp)
-target_link_libraries(veloran_icon PRIVATE veloran_core)
+target_link_libraries(veloran_icon PRIVATE veloran_drawing)
 set_target_properties(veloran_icon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 set(VELORAN_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(VELORAN_ICONS ${VELORAN_DESKTOP_DIR}/icons/scalable/apps/veloran.svg)

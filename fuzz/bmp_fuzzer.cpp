@@ -1,10 +1,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/bmp_header.h"
-#include "app/bmp_reader.h"
-#include "app/errors.h"
-#include "app/raster_picture.h"
+#include "pictures/bmp_header.h"
+#include "pictures/bmp_reader.h"
+#include "pictures/errors.h"
+#include "pictures/raster_picture.h"
 
 namespace {
 

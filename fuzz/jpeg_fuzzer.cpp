@@ -1,8 +1,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/errors.h"
-#include "app/jpeg_decoder.h"
+#include "pictures/errors.h"
+#include "pictures/jpeg_decoder.h"
 
 namespace {
 

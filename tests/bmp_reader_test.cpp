@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/bmp_reader.h"
-#include "app/errors.h"
-#include "app/raster_picture.h"
+#include "pictures/bmp_reader.h"
+#include "pictures/errors.h"
+#include "pictures/raster_picture.h"
 #include "support/picture_fixtures.h"
 
 namespace veloran {

@@ -145,7 +145,7 @@ TEST_F(BodyBuilders, PropertyBoxCaptionCutsTheTopEdge)
     const Label* caption = captioned("TLAKOVÉ ");
     ASSERT_NE(caption, nullptr);
     EXPECT_FALSE(caption->transparent);
-    EXPECT_EQ(caption->color, page.color);
+    EXPECT_EQ(caption->color, colors::ground(page.kind()));
     EXPECT_EQ(caption->box.topLeft(), QPoint(683, 115));
     EXPECT_GT(caption->box.bottom(), 127) << "covers the top outline";
     EXPECT_EQ(list.back().get(), caption) << "listed after the box";

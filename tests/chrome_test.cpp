@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/hit_test.h"
 #include "support/program_fixture.h"
-#include "ui/hit_test.h"
 
 namespace veloran {
 namespace {

@@ -19,7 +19,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/errors.h"
+#include "app/resource_folder.h"
 
 namespace veloran {
 namespace {

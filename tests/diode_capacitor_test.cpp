@@ -2,13 +2,13 @@
 
 #include <QPainter>
 
-#include "support/picture_load_check.h"
+#include "app/hit_test.h"
+#include "drawing/colors.h"
+#include "drawing/page_painter.h"
 #include "support/page_links.h"
+#include "support/picture_load_check.h"
 #include "support/program_fixture.h"
 #include "support/text_fit.h"
-#include "ui/colors.h"
-#include "ui/hit_test.h"
-#include "ui/page_painter.h"
 
 namespace veloran {
 namespace {

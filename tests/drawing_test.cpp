@@ -3,10 +3,11 @@
 #include <QPainter>
 
 #include "app/page.h"
-#include "ui/builders.h"
-#include "ui/colors.h"
-#include "ui/label_layout.h"
-#include "ui/page_painter.h"
+#include "drawing/colors.h"
+#include "drawing/fonts.h"
+#include "drawing/label_layout.h"
+#include "drawing/page_painter.h"
+#include "pages/builders.h"
 
 namespace veloran {
 namespace {
@@ -119,7 +120,7 @@ protected:
     {
         QImage image = canvas({80, 30}, ground);
         QPainter painter(&image);
-        paintLabel(painter, measured(label), page.font, page.color);
+        paintLabel(painter, measured(label), page.font, colors::ground(page.kind()));
         return image;
     }
 

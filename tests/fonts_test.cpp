@@ -8,7 +8,7 @@
 
 #include <iostream>
 
-#include "ui/fonts.h"
+#include "drawing/fonts.h"
 
 using namespace veloran;
 

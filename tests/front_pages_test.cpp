@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/hit_test.h"
+#include "drawing/text_picture.h"
 #include "support/program_fixture.h"
-#include "ui/hit_test.h"
-#include "ui/text_picture.h"
 
 namespace veloran {
 namespace {

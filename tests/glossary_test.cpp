@@ -3,11 +3,11 @@
 #include <map>
 #include <set>
 
+#include "app/element.h"
+#include "drawing/colors.h"
 #include "pages/body/glossary.h"
 #include "pages/index/index_table.h"
 #include "support/program_fixture.h"
-#include "ui/colors.h"
-#include "ui/element.h"
 
 namespace veloran {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "drawing/colors.h"
+#include "drawing/text_picture.h"
+#include "pages/builders.h"
 #include "support/highlight_check.h"
 #include "support/open_faults.h"
 #include "support/program_fixture.h"
 #include "support/text_fit.h"
-#include "ui/builders.h"
-#include "ui/colors.h"
-#include "ui/text_picture.h"
 
 using namespace veloran;
 using veloran::testing::checkHighlights;

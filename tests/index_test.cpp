@@ -6,10 +6,10 @@
 
 #include <stdexcept>
 
+#include "app/hit_test.h"
+#include "drawing/page_painter.h"
 #include "pages/index/index_table.h"
 #include "support/program_fixture.h"
-#include "ui/hit_test.h"
-#include "ui/page_painter.h"
 
 namespace veloran {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/hit_test.h"
+#include "app/tooltip.h"
+#include "pages/builders.h"
 #include "support/program_fixture.h"
-#include "ui/builders.h"
-#include "ui/hit_test.h"
-#include "ui/tooltip.h"
 
 namespace veloran {
 namespace {

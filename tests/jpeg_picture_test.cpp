@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/jpeg_decoder.h"
-#include "app/jpeg_picture.h"
+#include "pictures/jpeg_decoder.h"
+#include "pictures/jpeg_picture.h"
 #include "support/picture_fixtures.h"
 
 namespace veloran {

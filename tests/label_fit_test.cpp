@@ -2,12 +2,12 @@
 
 #include <QFontMetrics>
 
-#include "support/program_fixture.h"
+#include "drawing/label_layout.h"
+#include "drawing/text_picture.h"
+#include "pages/builders.h"
 #include "support/open_faults.h"
+#include "support/program_fixture.h"
 #include "support/text_fit.h"
-#include "ui/builders.h"
-#include "ui/label_layout.h"
-#include "ui/text_picture.h"
 
 namespace veloran {
 namespace {

@@ -3,12 +3,12 @@
 #include <QImage>
 #include <QPainter>
 
-#include "support/picture_load_check.h"
+#include "app/element.h"
+#include "app/hit_test.h"
 #include "support/page_links.h"
+#include "support/picture_load_check.h"
 #include "support/program_fixture.h"
 #include "support/text_fit.h"
-#include "ui/element.h"
-#include "ui/hit_test.h"
 
 namespace veloran {
 namespace {

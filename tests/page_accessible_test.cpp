@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
-#include "support/program_fixture.h"
-#include "ui/page_window.h"
-#include "ui/qt_platform.h"
 #include "pages/catalogue.h"
+#include "shell/page_window.h"
+#include "shell/qt_platform.h"
+#include "support/program_fixture.h"
 
 using namespace veloran;
 

@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/errors.h"
 #include "app/program.h"
+#include "pages/builders.h"
+#include "pictures/errors.h"
 #include "support/fake_platform.h"
-#include "ui/builders.h"
 
 namespace veloran {
 namespace {

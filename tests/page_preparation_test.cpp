@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/jpeg_picture.h"
+#include "drawing/page_preparation.h"
+#include "pages/catalogue.h"
+#include "pictures/jpeg_picture.h"
+#include "shell/page_window.h"
+#include "shell/qt_platform.h"
 #include "support/picture_fixtures.h"
 #include "support/program_fixture.h"
-#include "ui/page_preparation.h"
-#include "ui/page_window.h"
-#include "ui/qt_platform.h"
-#include "pages/catalogue.h"
 
 namespace veloran {
 namespace {

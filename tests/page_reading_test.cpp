@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "app/hit_test.h"
 #include "app/page.h"
+#include "drawing/page_reading.h"
+#include "drawing/text_picture.h"
 #include "support/program_fixture.h"
-#include "ui/hit_test.h"
-#include "ui/page_reading.h"
-#include "ui/text_picture.h"
 
 using namespace veloran;
 using veloran::testing::ProgramFixture;

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "app/errors.h"
 #include "app/page.h"
 #include "app/page_stack.h"
+#include "pictures/errors.h"
 #include "support/fake_platform.h"
 
 namespace veloran {

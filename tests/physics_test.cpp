@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/hit_test.h"
+#include "drawing/colors.h"
+#include "drawing/text_picture.h"
 #include "support/page_links.h"
-#include "support/program_fixture.h"
 #include "support/picture_load_check.h"
+#include "support/program_fixture.h"
 #include "support/text_fit.h"
-#include "ui/colors.h"
-#include "ui/hit_test.h"
-#include "ui/text_picture.h"
 
 namespace veloran {
 namespace {

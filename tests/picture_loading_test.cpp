@@ -13,8 +13,8 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include "app/errors.h"
-#include "app/picture_loading.h"
+#include "pictures/errors.h"
+#include "pictures/picture_loading.h"
 #include "support/picture_fixtures.h"
 
 namespace veloran {

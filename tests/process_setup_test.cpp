@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/process_setup.h"
-#include "ui/fonts.h"
+#include "drawing/fonts.h"
+#include "shell/process_setup.h"
 
 namespace veloran {
 namespace {

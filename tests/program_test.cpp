@@ -2,10 +2,11 @@
 
 #include <QTemporaryDir>
 
-#include "app/errors.h"
+#include "app/hit_test.h"
+#include "app/resource_folder.h"
 #include "pages/catalogue.h"
+#include "pictures/errors.h"
 #include "support/program_fixture.h"
-#include "ui/hit_test.h"
 
 namespace veloran {
 namespace {

@@ -4,9 +4,9 @@
 #include <map>
 #include <set>
 
+#include "app/hit_test.h"
 #include "pages/quiz/quiz_pages.h"
 #include "support/program_fixture.h"
-#include "ui/hit_test.h"
 
 namespace veloran {
 namespace {

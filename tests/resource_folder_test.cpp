@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/resource_folder.h"
-#include "ui/fonts.h"
+#include "drawing/fonts.h"
 
 namespace veloran {
 namespace {

@@ -9,14 +9,14 @@
 #include <random>
 #include <set>
 
+#include "app/hit_test.h"
+#include "app/mouse_input.h"
 #include "app/program.h"
+#include "app/tooltip.h"
+#include "pages/catalogue.h"
 #include "pages/quiz/question_page.h"
 #include "pages/quiz/quiz_pages.h"
 #include "support/fake_platform.h"
-#include "ui/hit_test.h"
-#include "ui/mouse_input.h"
-#include "ui/tooltip.h"
-#include "pages/catalogue.h"
 
 // A long random storm of mouse input over the real pages, with the page
 // stack's invariants checked after every event. A failure names the seed and

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/text_picture.h"
+#include "drawing/text_picture.h"
 
 using namespace veloran;
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "ui/vector_picture.h"
+#include "drawing/vector_picture.h"
 
 using namespace veloran;
 

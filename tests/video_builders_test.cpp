@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/hit_test.h"
 #include "app/page.h"
 #include "pages/video/video_body.h"
-#include "ui/hit_test.h"
 
 namespace veloran {
 namespace {

@@ -10,5 +10,5 @@
 #include "pages/body/panels.h"
 #include "pages/body/photo_frame.h"
 #include "pages/body/topic_button.h"
-#include "ui/builders.h"
-#include "ui/chrome.h"
+#include "pages/builders.h"
+#include "pages/chrome.h"

@@ -1,6 +1,6 @@
 #include "pages/body/body_text.h"
 
-#include "ui/builders.h"
+#include "pages/builders.h"
 
 namespace veloran {
 

@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QStringView>
 
-#include "ui/text_picture.h"
+#include "drawing/text_picture.h"
 
 namespace veloran {
 

@@ -1,11 +1,11 @@
 #include "pages/body/concept_window.h"
 
 #include "app/page.h"
+#include "pages/body/body_text.h"
 #include "pages/body/content_path.h"
 #include "pages/body/level_band.h"
 #include "pages/body/panels.h"
-#include "pages/body/body_text.h"
-#include "ui/builders.h"
+#include "pages/builders.h"
 
 namespace veloran {
 

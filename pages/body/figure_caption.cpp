@@ -1,6 +1,6 @@
 #include "pages/body/figure_caption.h"
 
-#include "ui/builders.h"
+#include "pages/builders.h"
 
 namespace veloran {
 

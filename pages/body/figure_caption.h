@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/colors.h"
+#include "drawing/colors.h"
 
 namespace veloran {
 

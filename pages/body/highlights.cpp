@@ -1,6 +1,6 @@
 #include "pages/body/highlights.h"
 
-#include "ui/builders.h"
+#include "pages/builders.h"
 
 namespace veloran {
 

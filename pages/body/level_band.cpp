@@ -1,7 +1,7 @@
 #include "pages/body/level_band.h"
 
-#include "ui/artwork.h"
-#include "ui/builders.h"
+#include "drawing/artwork.h"
+#include "pages/builders.h"
 
 namespace veloran {
 

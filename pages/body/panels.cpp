@@ -1,6 +1,6 @@
 #include "pages/body/panels.h"
 
-#include "ui/builders.h"
+#include "pages/builders.h"
 
 namespace veloran {
 
@@ -87,7 +87,7 @@ void propertyBox(Page& page, const PropertyBoxSpec& spec)
     }
     text(page, {.at = spec.captionAt.value_or(spec.box.topLeft() - QPoint(0, 12)),
                 .caption = spec.captionSpace ? spec.caption + QLatin1Char(' ') : spec.caption,
-                .font = arial(-13, colors::windowText, true), .background = page.color});
+                .font = arial(-13, colors::windowText, true), .background = colors::ground(page.kind())});
 }
 
 } // namespace veloran

@@ -7,8 +7,8 @@
 
 #include <optional>
 
+#include "app/element.h"
 #include "pages/body/body_text.h"
-#include "ui/element.h"
 
 namespace veloran {
 

@@ -1,6 +1,6 @@
 #include "pages/body/photo_frame.h"
 
-#include "ui/builders.h"
+#include "pages/builders.h"
 
 namespace veloran {
 

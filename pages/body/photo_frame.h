@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QString>
 
-#include "ui/artwork.h"
+#include "drawing/artwork.h"
 
 namespace veloran {
 

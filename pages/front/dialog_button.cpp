@@ -1,6 +1,6 @@
 #include "pages/front/dialog_button.h"
 
-#include "ui/label_layout.h"
+#include "drawing/label_layout.h"
 
 namespace veloran {
 

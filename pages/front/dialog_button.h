@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "ui/builders.h"
+#include "pages/builders.h"
 
 namespace veloran {
 

@@ -1,8 +1,8 @@
 #include "pages/front/front_pages.h"
 
+#include "drawing/text_picture.h"
+#include "pages/chrome.h"
 #include "pages/front/info_menu.h"
-#include "ui/chrome.h"
-#include "ui/text_picture.h"
 
 namespace veloran {
 

@@ -1,9 +1,9 @@
 #include "pages/front/front_pages.h"
 
+#include "drawing/artwork.h"
+#include "pages/chrome.h"
 #include "pages/front/front_texts.h"
 #include "pages/front/info_menu.h"
-#include "ui/artwork.h"
-#include "ui/chrome.h"
 
 namespace veloran {
 

@@ -1,7 +1,7 @@
 #include "pages/front/front_pages.h"
 
+#include "pages/chrome.h"
 #include "pages/front/dialog_button.h"
-#include "ui/chrome.h"
 
 namespace veloran {
 

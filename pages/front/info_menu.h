@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ui/builders.h"
+#include "pages/builders.h"
 
 namespace veloran {
 

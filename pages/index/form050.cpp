@@ -1,8 +1,8 @@
 #include "pages/index/index_pages.h"
 
+#include "pages/builders.h"
+#include "pages/chrome.h"
 #include "pages/index/index_table.h"
-#include "ui/builders.h"
-#include "ui/chrome.h"
 
 namespace veloran {
 

@@ -1,6 +1,6 @@
 #include "pages/quiz/feedback_dialog.h"
 
-#include "ui/builders.h"
+#include "pages/builders.h"
 
 namespace veloran {
 

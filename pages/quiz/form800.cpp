@@ -1,9 +1,9 @@
 #include "pages/quiz/quiz_pages.h"
 
 #include "app/program.h"
-#include "ui/builders.h"
-#include "ui/chrome.h"
-#include "ui/text_picture.h"
+#include "drawing/text_picture.h"
+#include "pages/builders.h"
+#include "pages/chrome.h"
 
 namespace veloran {
 

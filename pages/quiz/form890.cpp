@@ -1,7 +1,7 @@
 #include "pages/quiz/quiz_pages.h"
 
-#include "ui/builders.h"
-#include "ui/chrome.h"
+#include "pages/builders.h"
+#include "pages/chrome.h"
 
 namespace veloran {
 

@@ -1,7 +1,7 @@
 #include "pages/quiz/quiz_pages.h"
 
+#include "pages/builders.h"
 #include "pages/quiz/feedback_dialog.h"
-#include "ui/builders.h"
 
 namespace veloran {
 

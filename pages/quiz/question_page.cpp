@@ -1,12 +1,12 @@
 #include "pages/quiz/question_page.h"
 
-#include "app/program.h"
-#include "pages/quiz/quiz_pages.h"
-#include "ui/artwork.h"
-#include "ui/builders.h"
-#include "ui/chrome.h"
-#include "ui/text_picture.h"
 #include "app/page_numbers.h"
+#include "app/program.h"
+#include "drawing/artwork.h"
+#include "drawing/text_picture.h"
+#include "pages/builders.h"
+#include "pages/chrome.h"
+#include "pages/quiz/quiz_pages.h"
 
 namespace veloran {
 
@@ -75,7 +75,7 @@ QuestionPage::QuestionPage(int number, Program& program, const Question& q)
     // A caption laid over its picture's lower edge stands on a plate of the
     // page colour, so the picture's frame stops at it instead of crossing it.
     for (const PictureCaption& caption : q.captions)
-        text(*this, {.at = caption.at, .caption = caption.text.toString(), .font = answerFont, .background = color});
+        text(*this, {.at = caption.at, .caption = caption.text.toString(), .font = answerFont, .background = colors::ground(kind())});
 
     for (int row = 1; row <= 4; ++row)
         addAnswerRow(q, row);

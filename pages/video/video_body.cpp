@@ -97,7 +97,7 @@ void figureCaption(Page& page, QPoint at, const QString& number, const QString& 
 void figureNumberOverEdge(Page& page, QPoint at, const QString& number)
 {
     shape(page, {.box = {at + QPoint(-17, 1), QSize(13, 13)}, .fill = colors::boxFill, .outline = std::nullopt});
-    text(page, {.at = at, .caption = number, .font = arial(-12), .background = page.color});
+    text(page, {.at = at, .caption = number, .font = arial(-12), .background = colors::ground(page.kind())});
 }
 
 void figureCaptionOverEdge(Page& page, QPoint at, const QString& number, const QString& name, std::optional<QPoint> nameAt)
@@ -106,7 +106,7 @@ void figureCaptionOverEdge(Page& page, QPoint at, const QString& number, const Q
     // A pixel higher than a plain name line, the plate covers the edge it
     // lies on and accents of capitals stand clear of it.
     text(page, {.at = nameAt.value_or(at + QPoint(0, 16)) - QPoint(0, 1), .caption = name, .font = arial(-12),
-                .background = page.color});
+                .background = colors::ground(page.kind())});
 }
 
 } // namespace veloran

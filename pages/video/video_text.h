@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/text_picture.h"
+#include "drawing/text_picture.h"
 
 namespace veloran {
 

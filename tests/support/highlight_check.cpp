@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "ui/text_picture.h"
+#include "drawing/text_picture.h"
 
 namespace veloran::testing {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "ui/element.h"
+#include "app/element.h"
 
 namespace veloran::testing {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/hit_test.h"
+#include "app/hit_test.h"
 
 namespace veloran::testing {
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "app/mouse_input.h"
 #include "app/program.h"
 #include "support/fake_platform.h"
-#include "ui/mouse_input.h"
 
 namespace veloran::testing {
 

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/fonts.h"
+#include "drawing/fonts.h"
+#include "drawing/label_layout.h"
 
 // Every test runs inside one QApplication on the offscreen platform, so fonts,
 // images and widgets work without a display.
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     veloran::fonts::useBundledFonts();
     QApplication app(argc, argv);
     veloran::fonts::load();
+    veloran::useLabelLayout();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "app/page.h"
-#include "ui/label_layout.h"
-#include "ui/page_painter.h"
-#include "ui/text_picture.h"
+#include "drawing/label_layout.h"
+#include "drawing/page_painter.h"
+#include "drawing/text_picture.h"
 
 namespace veloran::testing {
 

@@ -4,13 +4,14 @@
 #include <QApplication>
 #include <QDir>
 
-#include "app/errors.h"
 #include "app/program.h"
 #include "app/resource_folder.h"
-#include "ui/fonts.h"
-#include "ui/page_window.h"
-#include "ui/qt_platform.h"
+#include "drawing/fonts.h"
+#include "drawing/label_layout.h"
 #include "pages/catalogue.h"
+#include "pictures/errors.h"
+#include "shell/page_window.h"
+#include "shell/qt_platform.h"
 
 int main(int argc, char** argv)
 {
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     veloran::fonts::useBundledFonts();
     QApplication application(argc, argv);
     veloran::fonts::load();
+    veloran::useLabelLayout();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
     QDir().mkpath(folder);
     QList<int> chosen;

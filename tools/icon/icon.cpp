@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <variant>
 
-#include "ui/artwork.h"
-#include "ui/vector_picture.h"
+#include "drawing/artwork.h"
+#include "drawing/vector_picture.h"
 
 using veloran::VectorPicture;
 

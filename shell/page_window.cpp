@@ -1,0 +1,147 @@
+#include "shell/page_window.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "app/program.h"
+#include "drawing/page_painter.h"
+#include "shell/page_accessible.h"
+#include "shell/qt_platform.h"
+
+namespace veloran {
+
+namespace {
+
+std::optional<MouseButton> toButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+QImage renderPage(const Page& page, qreal devicePixelRatio)
+{
+    QImage image(page.clientSize() * devicePixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&image);
+    paintPage(painter, page);
+    return image;
+}
+
+PageWindow::PageWindow(Page& page, QtPlatform& platform, Qt::WindowType type)
+    : QWidget(nullptr, type | Qt::FramelessWindowHint)
+    , platform_(platform)
+{
+    setFixedSize(page.clientSize());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    serve(page);
+}
+
+void PageWindow::serve(Page& page)
+{
+    const bool reused = page_ != nullptr;
+    release();
+    page_ = &page;
+    setObjectName(page.name());
+    setWindowRole(page.name());
+    unsetCursor();
+    page.observer = this;
+    // A screen reader must not go on reading the page the window showed before.
+    if (reused)
+        pageReadingChanged(*this);
+}
+
+void PageWindow::release()
+{
+    if (page_ && page_->observer == this)
+        page_->observer = nullptr;
+}
+
+// The pages may already be gone when the windows are destroyed at the end, so
+// the destructor does not touch its page; nothing changes a page after the
+// event loops have returned.
+PageWindow::~PageWindow() = default;
+
+void PageWindow::pageChanged(Page&)
+{
+    update();
+    pageReadingChanged(*this);
+    // An element enabled or disabled under a still pointer changes its shape.
+    if (isVisible())
+        platform_.mouse().refreshPointer();
+}
+
+void PageWindow::paintEvent(QPaintEvent*)
+{
+    {
+        QPainter painter(this);
+        paintPage(painter, *page_);
+    }
+    platform_.windowPainted();
+}
+
+void PageWindow::mousePressEvent(QMouseEvent* event)
+{
+    platform_.tooltip().dismiss();
+    if (auto button = toButton(event->button()))
+        platform_.mouse().press(*page_, event->position().toPoint(), *button, false);
+}
+
+void PageWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    platform_.tooltip().dismiss();
+    if (auto button = toButton(event->button()))
+        platform_.mouse().press(*page_, event->position().toPoint(), *button, true);
+}
+
+void PageWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    platform_.tooltip().dismiss();
+    if (auto button = toButton(event->button()))
+        platform_.mouse().release(*page_, event->position().toPoint(), *button);
+}
+
+void PageWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    const Element* tip = platform_.mouse().move(*page_, event->position().toPoint());
+    platform_.tooltip().pointerMoved(tip, event->globalPosition().toPoint());
+}
+
+void PageWindow::wheelEvent(QWheelEvent* event)
+{
+    // The wheel scrolls nothing; it only hides the tooltip.
+    platform_.tooltip().dismiss();
+    event->accept();
+}
+
+void PageWindow::keyPressEvent(QKeyEvent* event)
+{
+    platform_.tooltip().dismiss();
+    event->accept();
+}
+
+void PageWindow::leaveEvent(QEvent*)
+{
+    // Entering another window of the program arrives after this leave.
+    QTimer::singleShot(0, this, [this] { platform_.checkPointerLeft(); });
+}
+
+void PageWindow::closeEvent(QCloseEvent* event)
+{
+    // A close request from the window system is Close of the page; the model
+    // decides, and hides or ends the program itself.
+    event->ignore();
+    if (event->spontaneous())
+        platform_.program().stack().userClose(*page_);
+}
+
+} // namespace veloran

@@ -1,0 +1,351 @@
+#include "shell/qt_platform.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QPainter>
+#include <QPointer>
+#include <QCursor>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <utility>
+
+#include "app/page.h"
+#include "app/program.h"
+#include "drawing/page_preparation.h"
+#include "pictures/picture_loading.h"
+#include "shell/page_accessible.h"
+#include "shell/page_window.h"
+#include "shell/tooltip_popup.h"
+
+#include <xcb/xcb.h>
+
+namespace veloran {
+
+namespace {
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, false, std::strlen(name), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// Tells the window manager to leave a window that is about to be shown out of
+// the task bar and the pager. A manager forgets a window's state once it is
+// hidden, so this is said before every showing; Qt keeps what it finds there
+// and adds its own states when it maps the window. Off X11 there is nothing
+// to tell.
+void leaveOutOfTaskBar(QWidget& window)
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen platform answers as X11 too, without a connection.
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    static const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
+    static const xcb_atom_t skipped[] = {internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                         internAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), state, XCB_ATOM_ATOM, 32,
+                        std::size(skipped), skipped);
+}
+
+} // namespace
+
+QtPlatform::QtPlatform()
+{
+    installPageAccessibility();
+    tooltipTimer_.setSingleShot(true);
+    QObject::connect(&tooltipTimer_, &QTimer::timeout, [this] { tooltip_.timerFired(); });
+    QObject::connect(&idleTimer_, &QTimer::timeout, [this] {
+        if (!idleStep())
+            idleTimer_.stop();
+    });
+}
+
+QtPlatform::~QtPlatform()
+{
+    windows_.clear();
+    spares_.clear();
+}
+
+void QtPlatform::attach(Program& program)
+{
+    program_ = &program;
+    mouse_ = std::make_unique<MouseInput>(program);
+}
+
+PageWindow* QtPlatform::window(const Page& page) const
+{
+    auto it = windows_.find(&page);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+QSize QtPlatform::primaryScreenSize() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(1024, 768);
+}
+
+QSize QtPlatform::desktopSize() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->virtualSize() : QSize(1024, 768);
+}
+
+PageWindow& QtPlatform::ensureWindow(Page& page)
+{
+    if (PageWindow* existing = window(page))
+        return *existing;
+    // The main window is the program's one task-bar entry; every other page
+    // is transient for it (a dialog-type window, as the window system wants
+    // for a transient) and stays out of the task bar.
+    PageWindow* owner = nullptr;
+    if (Page* main = program_->stack().mainWindow(); main && main != &page)
+        owner = window(*main);
+    const Qt::WindowType type = owner ? Qt::Dialog : Qt::Window;
+    // A hidden page's window of the same size serves the page, buffer and
+    // all: a fresh buffer would cost more than painting the page into it.
+    const auto spare = std::find_if(spares_.begin(), spares_.end(), [&](const auto& window) {
+        return window->size() == page.clientSize() && window->windowType() == type;
+    });
+    if (spare != spares_.end()) {
+        std::unique_ptr<PageWindow> taken = std::move(*spare);
+        spares_.erase(spare);
+        taken->serve(page);
+        return *(windows_[&page] = std::move(taken));
+    }
+    return *(windows_[&page] = createWindow(page, type, owner));
+}
+
+std::unique_ptr<PageWindow> QtPlatform::createWindow(Page& page, Qt::WindowType type, PageWindow* owner)
+{
+    auto created = std::make_unique<PageWindow>(page, *this, type);
+    created->setWindowTitle(program_->title());
+    if (owner) {
+        created->winId();
+        owner->winId();
+        created->windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    return created;
+}
+
+void QtPlatform::showWindow(Page& page)
+{
+    PageWindow& w = ensureWindow(page);
+    w.move(page.position);
+    if (w.windowType() == Qt::Dialog)
+        leaveOutOfTaskBar(w);
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+void QtPlatform::hideWindow(Page& page)
+{
+    auto it = windows_.find(&page);
+    if (it == windows_.end())
+        return;
+    it->second->hide();
+    if (&page == program_->stack().mainWindow())
+        return;
+    // A hidden page keeps its state, not its window: the window waits, with
+    // its buffer, for the next page of its size, so memory does not grow with
+    // the pages visited. A few wait; more would only hold memory.
+    std::unique_ptr<PageWindow> hidden = std::move(it->second);
+    windows_.erase(it);
+    hidden->release();
+    const auto alike = std::count_if(spares_.begin(), spares_.end(),
+                                     [&](const auto& window) { return window->size() == hidden->size(); });
+    if (alike < sparesPerSize)
+        spares_.push_back(std::move(hidden));
+    else
+        hidden.release()->deleteLater();  // it may be handling the very click that hid it
+}
+
+void QtPlatform::raiseWindow(Page& page)
+{
+    if (PageWindow* w = window(page)) {
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void QtPlatform::setWindowEnabled(Page&, bool)
+{
+    // The model keeps pages disabled under a modal dialog: their windows stay
+    // enabled in Qt so that a press there can bring the dialog to the front.
+}
+
+void QtPlatform::releaseMouseCapture()
+{
+    if (mouse_)
+        mouse_->releaseCapture();
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+}
+
+void QtPlatform::stackChanged()
+{
+    if (mouse_)
+        mouse_->stackChanged();
+}
+
+std::optional<QPoint> QtPlatform::pointerIn(const Page& page) const
+{
+    const PageWindow* w = window(page);
+    if (!w || !w->isVisible())
+        return std::nullopt;
+    const QPoint point = w->mapFromGlobal(QCursor::pos());
+    if (!w->rect().contains(point))
+        return std::nullopt;
+    return point;
+}
+
+void QtPlatform::setPointerShape(Page& page, Cursor cursor)
+{
+    if (PageWindow* w = window(page))
+        w->setCursor(cursor == Cursor::Hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void QtPlatform::runEventsUntil(const std::function<bool()>& done)
+{
+    QEventLoop loop;
+    while (!done())
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void QtPlatform::requestQuit()
+{
+    // Wakes a loop that waits for events, so the loops see the request.
+    QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection);
+}
+
+void QtPlatform::showError(const QString& title, const QString& text)
+{
+    tooltip_.dismiss();
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    // Once the main window is up, the box belongs to it, like the pages.
+    Page* main = program_ ? program_->stack().mainWindow() : nullptr;
+    if (PageWindow* owner = main && main->shown ? window(*main) : nullptr) {
+        box.winId();
+        box.windowHandle()->setTransientParent(owner->windowHandle());
+        leaveOutOfTaskBar(box);
+    }
+    box.exec();
+}
+
+void QtPlatform::windowPainted()
+{
+    if (std::exchange(idleStarted_, true))
+        return;
+    planSpareWindows();
+    idleTimer_.start(0);
+}
+
+bool QtPlatform::idleStep()
+{
+    // The picture files first, so that the medium may go; then the windows
+    // the first clicks will want, then the pages.
+    if (!readAheadDone_) {
+        readAheadDone_ = !readAheadPictureFile();
+        return true;
+    }
+    if (!idleWork_.empty()) {
+        const std::function<void()> piece = std::move(idleWork_.front());
+        idleWork_.pop_front();
+        piece();
+        return true;
+    }
+    if (!preparation_)
+        preparation_ = std::make_unique<PagePreparation>(*program_);
+    return preparation_->step();
+}
+
+void QtPlatform::planSpareWindows()
+{
+    // A fresh buffer costs a first touch of every memory page it spans,
+    // more than painting a page into it: the windows of the first pages
+    // shown after the intro page get theirs now. Two of the content pages'
+    // size, as a page opened from another opens before that one closes.
+    Page* main = program_->stack().mainWindow();
+    PageWindow* owner = main ? window(*main) : nullptr;
+    if (!owner)
+        return;
+    std::map<std::pair<int, int>, int> wanted;  // by width and height
+    for (const auto& page : program_->pages()) {
+        if (page.get() == main || window(*page))
+            continue;
+        int& count = wanted[{page->clientSize().width(), page->clientSize().height()}];
+        if (count >= (page->kind() == PageKind::Content ? sparesPerSize : 1))
+            continue;
+        ++count;
+        Page* model = page.get();
+        idleWork_.push_back([this, model, owner] {
+            std::unique_ptr<PageWindow> spare = createWindow(*model, Qt::Dialog, owner);
+            spare->release();
+            if (QBackingStore* store = spare->backingStore()) {
+                store->resize(spare->size());
+                // A band of rows at a time, each a short piece of work.
+                constexpr int rows = 96;
+                for (int top = 0; top < spare->height(); top += rows)
+                    idleWork_.push_front([this, window = QPointer<PageWindow>(spare.get()), top] {
+                        if (window)
+                            touchBuffer(*window, top, rows);
+                    });
+            }
+            spares_.push_back(std::move(spare));
+        });
+    }
+}
+
+void QtPlatform::touchBuffer(PageWindow& window, int top, int rows)
+{
+    // The window may have been given to a page and shown meanwhile.
+    QBackingStore* store = window.backingStore();
+    if (window.isVisible() || !store || !store->paintDevice() || store->size() != window.size())
+        return;
+    QPainter painter(store->paintDevice());
+    painter.fillRect(QRect(0, top, window.width(), rows), Qt::white);
+}
+
+void QtPlatform::checkPointerLeft()
+{
+    QWidget* under = QApplication::widgetAt(QCursor::pos());
+    if (!under || !qobject_cast<PageWindow*>(under->window()))
+        tooltip_.dismiss();
+}
+
+void QtPlatform::showTip(const QString& text, QPoint pointer)
+{
+    if (!popup_)
+        popup_ = std::make_unique<TooltipPopup>();
+    popup_->showAt(text, pointer);
+    announceTooltip(*popup_, text);
+}
+
+void QtPlatform::hideTip()
+{
+    if (popup_)
+        popup_->hide();
+}
+
+void QtPlatform::startTimer(int milliseconds)
+{
+    tooltipTimer_.start(milliseconds);
+}
+
+void QtPlatform::stopTimer()
+{
+    tooltipTimer_.stop();
+}
+
+} // namespace veloran
