@@ -29,6 +29,16 @@ bool decodedWhenShown(const Picture& picture)
 
 } // namespace
 
+void decodePicturesAhead(const Page& page)
+{
+    forEachElement(page.elements(), [](const Element& element) {
+        if (element.kind() != Element::Kind::Image)
+            return;
+        if (const auto* deferred = dynamic_cast<const DeferredPicture*>(static_cast<const Image&>(element).picture()))
+            deferred->decodeAhead();
+    });
+}
+
 bool PagePreparation::step()
 {
     while (work_.empty()) {

@@ -15,9 +15,9 @@ class Program;
 // user, one short piece at a time, so that a click waits for one piece at
 // most: the labels are measured, the text pictures set, and the glyphs of
 // every text drawn once so that the font caches hold them. Photos and
-// bitmaps are left to their first showing: all of them decoded would hold
-// more memory than the program may take. What a page shows does not depend
-// on how much of this was done.
+// bitmaps are left to their first showing (see decodePicturesAhead): all of
+// them decoded would hold more memory than the program may take. What a page
+// shows does not depend on how much of this was done.
 class PagePreparation {
 public:
     explicit PagePreparation(const Program& program) : program_(program) {}
@@ -33,5 +33,9 @@ private:
     std::deque<std::function<void()>> work_;
     QImage scratch_;  // the glyphs are drawn here; what lands in it is never shown
 };
+
+// Starts decoding, on worker threads, the photos and bitmaps of a page about
+// to be shown that are not decoded yet; its first paint takes them.
+void decodePicturesAhead(const Page& page);
 
 } // namespace veloran

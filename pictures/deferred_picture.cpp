@@ -68,7 +68,7 @@ const QImage& DeferredPicture::pixels() const
         return *decoded_;
     }
     try {
-        decoded_ = decode_(source_());
+        decoded_ = ahead_.valid() ? ahead_.get() : decode_(source_().unpacked());
     } catch (...) {
         // Damaged past its header, or out of memory: blank.
         failed_ = true;
@@ -80,6 +80,19 @@ const QImage& DeferredPicture::pixels() const
     while (all.bytes > all.budget && all.recent.size() > 1)
         all.recent.back()->forget();
     return *decoded_;
+}
+
+void DeferredPicture::decodeAhead() const
+{
+    if (decoded_ || failed_ || ahead_.valid())
+        return;
+    try {
+        // The bytes are taken here, on the program's thread: the worker
+        // shares nothing with it but its own copy.
+        ahead_ = std::async(std::launch::async, [held = source_(), decode = decode_] { return decode(held.unpacked()); });
+    } catch (...) {
+        // No thread to be had: the draw decodes.
+    }
 }
 
 void DeferredPicture::draw(QPainter& painter, QPoint topLeft) const
@@ -99,18 +112,37 @@ qsizetype DeferredPicture::decodedBytes()
     return decodedPictures().bytes;
 }
 
-const QByteArray& HeldFile::bytes()
+void HeldFile::read()
 {
-    if (file_) {
-        try {
-            if (file_->seek(0))
-                bytes_ = readFromFile(*file_);
-        } catch (const UserError&) {
-            // The medium went away before the file was read: blank.
-        }
-        file_.reset();
+    if (!file_)
+        return;
+    try {
+        if (file_->seek(0))
+            bytes_ = readFromFile(*file_);
+    } catch (const UserError&) {
+        // The medium went away before the file was read: blank.
     }
-    return bytes_;
+    file_.reset();
+}
+
+HeldBytes HeldFile::bytes()
+{
+    read();
+    return {bytes_, packed_};
+}
+
+void HeldFile::readAhead()
+{
+    if (!file_)
+        return;
+    read();
+    // The fastest level: the bitmaps are drawings with large plain areas.
+    QByteArray packed = qCompress(bytes_, 1);
+    if (!packed.isEmpty() && packed.size() <= bytes_.size() / 4 * 3) {
+        packed.squeeze();  // qCompress leaves room for the unpacked size
+        bytes_ = std::move(packed);
+        packed_ = true;
+    }
 }
 
 DeferredPicture::Source heldFileSource(std::unique_ptr<QFile> file)
@@ -127,7 +159,7 @@ bool readAheadPictureFile()
         const std::shared_ptr<HeldFile> held = queue.front().lock();
         queue.pop_front();
         if (held) {
-            held->bytes();
+            held->readAhead();
             return !queue.empty();
         }
     }

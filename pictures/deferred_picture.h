@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -21,9 +22,17 @@ namespace veloran {
 // pixels of all pictures together are kept within a budget: those drawn
 // longest ago make room and are decoded again, from the same bytes, should
 // they be drawn again, so memory does not grow with the pages visited.
+// A file's bytes as the program holds them: as they are, or packed.
+struct HeldBytes {
+    QByteArray data;
+    bool packed = false;
+
+    QByteArray unpacked() const { return packed ? qUncompress(data) : data; }
+};
+
 class DeferredPicture : public Picture {
 public:
-    using Source = std::function<QByteArray()>;        // the file's bytes as loaded
+    using Source = std::function<HeldBytes()>;         // the file's bytes as loaded
     using Decoder = QImage (*)(QByteArrayView bytes);  // may throw; a null image draws nothing
 
     DeferredPicture(QSize size, Source source, Decoder decode)
@@ -39,6 +48,11 @@ public:
     // never throws.
     void draw(QPainter& painter, QPoint topLeft) const override;
     void prepare() const override { pixels(); }
+    // Starts decoding on a worker thread, for a picture about to be drawn:
+    // the pictures of a page being shown decode side by side, and while the
+    // window system maps its window. The draw takes the pixels, waiting for
+    // them if it must. Does nothing for a picture decoded or being decoded.
+    void decodeAhead() const;
 
     bool decoded() const { return decoded_.has_value(); }
 
@@ -55,6 +69,7 @@ private:
     Source source_;
     Decoder decode_;
     mutable std::optional<QImage> decoded_;
+    mutable std::future<QImage> ahead_;  // the worker's decoding, from bytes of its own
     mutable bool failed_ = false;
 };
 
@@ -63,16 +78,24 @@ private:
 // readAheadPictureFile), or by the picture's first draw if that comes first.
 // The open file keeps what it held at start-up even when it is renamed or
 // removed, or its folder is, meanwhile; once read, the medium may go.
+// Bytes that pack well (uncompressed bitmaps) are kept packed and unpacked
+// for each decoding: held as they are, the bitmaps alone would take 15 MB.
 class HeldFile {
 public:
     explicit HeldFile(std::unique_ptr<QFile> file) : file_(std::move(file)) {}
 
     // Reads the whole file once and closes it; empty when reading fails.
-    const QByteArray& bytes();
+    HeldBytes bytes();
+    // Reads the file, if it is still unread, and keeps its bytes packed when
+    // that saves at least a quarter of them.
+    void readAhead();
 
 private:
+    void read();
+
     std::unique_ptr<QFile> file_;
     QByteArray bytes_;
+    bool packed_ = false;
 };
 
 // A source that gives the bytes of a held file, and puts the file in the

@@ -13,7 +13,7 @@ std::shared_ptr<const JpegPicture> JpegPicture::load(std::unique_ptr<QFile> file
 std::shared_ptr<const JpegPicture> JpegPicture::fromBytes(QByteArray bytes)
 {
     const JpegHeader header = readJpegHeader(bytes);
-    return std::make_shared<const JpegPicture>(header, [bytes = std::move(bytes)] { return bytes; });
+    return std::make_shared<const JpegPicture>(header, [bytes = std::move(bytes)] { return HeldBytes{bytes}; });
 }
 
 } // namespace veloran

@@ -121,7 +121,9 @@ PageWindow& QtPlatform::ensureWindow(Page& page)
         std::unique_ptr<PageWindow> taken = std::move(*spare);
         spares_.erase(spare);
         taken->serve(page);
-        return *(windows_[&page] = std::move(taken));
+        PageWindow& served = *(windows_[&page] = std::move(taken));
+        planSpareWindows();
+        return served;
     }
     return *(windows_[&page] = createWindow(page, type, owner));
 }
@@ -140,6 +142,8 @@ std::unique_ptr<PageWindow> QtPlatform::createWindow(Page& page, Qt::WindowType 
 
 void QtPlatform::showWindow(Page& page)
 {
+    // Decoding runs while the window is readied and mapped.
+    decodePicturesAhead(page);
     PageWindow& w = ensureWindow(page);
     w.move(page.position);
     if (w.windowType() == Qt::Dialog)
@@ -163,9 +167,7 @@ void QtPlatform::hideWindow(Page& page)
     std::unique_ptr<PageWindow> hidden = std::move(it->second);
     windows_.erase(it);
     hidden->release();
-    const auto alike = std::count_if(spares_.begin(), spares_.end(),
-                                     [&](const auto& window) { return window->size() == hidden->size(); });
-    if (alike < sparesPerSize)
+    if (sparesOfSize(hidden->size()) < sparesPerSize)
         spares_.push_back(std::move(hidden));
     else
         hidden.release()->deleteLater();  // it may be handling the very click that hid it
@@ -247,8 +249,8 @@ void QtPlatform::windowPainted()
 {
     if (std::exchange(idleStarted_, true))
         return;
-    planSpareWindows();
     idleTimer_.start(0);
+    planSpareWindows();
 }
 
 bool QtPlatform::idleStep()
@@ -270,32 +272,42 @@ bool QtPlatform::idleStep()
     return preparation_->step();
 }
 
+int QtPlatform::sparesOfSize(QSize size) const
+{
+    return int(std::count_if(spares_.begin(), spares_.end(), [&](const auto& spare) { return spare->size() == size; }));
+}
+
 void QtPlatform::planSpareWindows()
 {
     // A fresh buffer costs a first touch of every memory page it spans,
-    // more than painting a page into it: the windows of the first pages
-    // shown after the intro page get theirs now. Two of the content pages'
-    // size, as a page opened from another opens before that one closes.
+    // more than painting a page into it. So a window of each page size waits,
+    // its buffer touched, for the next page of that size; once a page has
+    // taken it, another is made while the user reads.
     Page* main = program_->stack().mainWindow();
     PageWindow* owner = main ? window(*main) : nullptr;
-    if (!owner)
+    if (!owner || !idleStarted_)
         return;
-    std::map<std::pair<int, int>, int> wanted;  // by width and height
+    bool planned = false;
     for (const auto& page : program_->pages()) {
-        if (page.get() == main || window(*page))
+        const QSize size = page->clientSize();
+        const std::pair key{size.width(), size.height()};
+        if (page.get() == main || sparesPlanned_.contains(key) || sparesOfSize(size) > 0)
             continue;
-        int& count = wanted[{page->clientSize().width(), page->clientSize().height()}];
-        if (count >= (page->kind() == PageKind::Content ? sparesPerSize : 1))
-            continue;
-        ++count;
+        sparesPlanned_.insert(key);
+        planned = true;
         Page* model = page.get();
-        idleWork_.push_back([this, model, owner] {
+        idleWork_.push_back([this, model, owner, key] {
+            sparesPlanned_.erase(key);
+            // A page hidden meanwhile may have left a window of this size.
+            if (sparesOfSize(model->clientSize()) > 0)
+                return;
             std::unique_ptr<PageWindow> spare = createWindow(*model, Qt::Dialog, owner);
             spare->release();
             if (QBackingStore* store = spare->backingStore()) {
                 store->resize(spare->size());
                 // A band of rows at a time, each a short piece of work.
                 constexpr int rows = 96;
+                if (!getenv("NO_TOUCH"))
                 for (int top = 0; top < spare->height(); top += rows)
                     idleWork_.push_front([this, window = QPointer<PageWindow>(spare.get()), top] {
                         if (window)
@@ -305,6 +317,8 @@ void QtPlatform::planSpareWindows()
             spares_.push_back(std::move(spare));
         });
     }
+    if (planned && !idleTimer_.isActive())
+        idleTimer_.start(0);
 }
 
 void QtPlatform::touchBuffer(PageWindow& window, int top, int rows)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "app/mouse_input.h"
@@ -57,6 +58,8 @@ public:
     void windowPainted();
     // Does the next piece of that work; false once all is done.
     bool idleStep();
+    // How many hidden windows wait for a page of this size.
+    int sparesOfSize(QSize size) const;
 
 private:
     void showTip(const QString& text, QPoint pointer) override;
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<TooltipPopup> popup_;
     std::map<const Page*, std::unique_ptr<PageWindow>> windows_;  // of the shown pages, and the main window
     std::vector<std::unique_ptr<PageWindow>> spares_;              // hidden, waiting for a page of their size
+    std::set<std::pair<int, int>> sparesPlanned_;                   // sizes of spares still to be made
     static constexpr int sparesPerSize = 2;
 };
 

@@ -70,6 +70,66 @@ TEST(PagePreparation, PicturesDecodedAgainAfterMakingRoomDrawTheSame)
     DeferredPicture::setDecodedBudget(budget);
 }
 
+// A picture decoded on a worker thread ahead of its draw draws the same as
+// one decoded by the draw, takes its place within the budget, and one whose
+// decoding fails stays blank.
+TEST(PagePreparation, PicturesDecodedAheadDrawTheSame)
+{
+    const QByteArray file = fixtures::encodeJpeg(fixtures::testCard(40, 30));
+    const auto drawn = [](const Picture& picture) {
+        QImage canvas(40, 30, QImage::Format_RGB32);
+        canvas.fill(Qt::magenta);
+        QPainter painter(&canvas);
+        picture.draw(painter, {0, 0});
+        return canvas;
+    };
+    const auto onDraw = JpegPicture::fromBytes(file);
+    const auto ahead = JpegPicture::fromBytes(file);
+    ahead->decodeAhead();
+    ahead->decodeAhead();  // already under way: nothing more
+    EXPECT_FALSE(ahead->decoded());
+    const qsizetype before = DeferredPicture::decodedBytes();
+    EXPECT_EQ(drawn(*ahead), drawn(*onDraw));
+    EXPECT_TRUE(ahead->decoded());
+    EXPECT_GT(DeferredPicture::decodedBytes(), before);
+
+    const DeferredPicture failing(QSize(40, 30), [] { return HeldBytes{QByteArray("damaged")}; },
+                                  [](QByteArrayView) -> QImage { throw UserError(QStringLiteral("JPEG error #1")); });
+    failing.decodeAhead();
+    QImage blank(40, 30, QImage::Format_RGB32);
+    blank.fill(Qt::magenta);
+    EXPECT_EQ(drawn(failing), blank);
+    EXPECT_FALSE(failing.decoded());
+}
+
+// A window of each page size waits, its buffer ready, for the next page of
+// that size; once a page has taken it, another is made while the user reads.
+TEST(PagePreparation, SpareWindowIsMadeAgainOnceAPageTookIt)
+{
+    QtPlatform platform;
+    Program program(platform, QStringLiteral("Veloran"), testing::ProgramFixture::defaultDataRoot(), pageCatalogue());
+    platform.attach(program);
+    program.build();
+    program.start();
+    const QSize content = program.page(104).clientSize();
+    const auto idle = [&] {
+        while (platform.idleStep()) {
+        }
+    };
+    EXPECT_EQ(platform.sparesOfSize(content), 0) << "nothing is made before the intro page is painted";
+    platform.windowPainted();
+    idle();
+    EXPECT_EQ(platform.sparesOfSize(content), 1);
+    EXPECT_EQ(platform.sparesOfSize(program.page(503).clientSize()), 1);
+
+    program.show(104);
+    EXPECT_EQ(platform.sparesOfSize(content), 0);
+    idle();
+    EXPECT_EQ(platform.sparesOfSize(content), 1);
+    program.close(program.page(104));
+    EXPECT_EQ(platform.sparesOfSize(content), 2) << "the hidden page's window waits too";
+}
+
 // The window of a hidden page waits for the next page of its size and serves
 // it: it paints that page, is named after it, and the hidden page's changes
 // no longer reach it.

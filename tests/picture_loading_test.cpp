@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include <cstdio>
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "pictures/deferred_picture.h"
 #include "pictures/errors.h"
 #include "pictures/picture_loading.h"
 #include "support/picture_fixtures.h"
@@ -153,6 +155,8 @@ TEST(PictureLoading, PixelsAreTheFileAsItWasWhenLoaded)
     } files[] = {
         {"data\\a.jpg", fixtures::encodeJpeg(card), card.pixel(1, 0)},
         {"data\\a.bmp", bmp(bitmap24(2, 1, fixtures::bmpRows({QByteArray("\x10\x20\xF0\x10\x20\xF0", 6)}))), qRgb(0xF0, 0x20, 0x10)},
+        // Plain enough to be held packed once read ahead.
+        {"data\\b.bmp", bmp(bitmap24(64, 64, QByteArray("\x10\x20\xF0", 3).repeated(64 * 64))), qRgb(0xF0, 0x20, 0x10)},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.writtenPath);
@@ -193,6 +197,53 @@ TEST(PictureLoading, PixelsAreTheFileAsItWasWhenLoaded)
         write("This is no longer a picture.");
         EXPECT_EQ(drawn(*drawnAfterAChange), pixel) << "drawn as read ahead, not as changed";
         EXPECT_EQ(drawn(*drawnAtOnce), pixel) << "the decoded pixels are kept";
+    }
+}
+
+// Bytes from a fixed sequence that no packer can shorten.
+QByteArray noise(int length)
+{
+    QByteArray bytes(length, Qt::Uninitialized);
+    quint32 state = 12345;
+    for (char& byte : bytes) {
+        state = state * 1664525u + 1013904223u;
+        byte = char(state >> 24);
+    }
+    return bytes;
+}
+
+// Read ahead, a file is kept packed when that saves a quarter of it: plain
+// bitmaps do, coded photo data does not. Either way the bytes given back are
+// the file's.
+TEST(PictureLoading, FilesThatPackWellAreHeldPacked)
+{
+    const struct {
+        const char* name;
+        QByteArray content;
+        bool packed;
+    } files[] = {
+        {"plain bitmap", bmp(bitmap24(64, 64, QByteArray("\x10\x20\xF0", 3).repeated(64 * 64))), true},
+        {"noise, like a photo's coded data", noise(8192), false},
+        {"empty", QByteArray(), false},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        QTemporaryDir directory;
+        ASSERT_TRUE(directory.isValid());
+        const QString path = directory.filePath(QStringLiteral("picture"));
+        {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(file.content);
+        }
+        auto in = std::make_unique<QFile>(path);
+        ASSERT_TRUE(in->open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        HeldFile held(std::move(in));
+        held.readAhead();
+        const HeldBytes bytes = held.bytes();
+        EXPECT_EQ(bytes.packed, file.packed);
+        EXPECT_LE(bytes.data.size(), file.content.size());
+        EXPECT_EQ(bytes.unpacked(), file.content);
     }
 }
 

@@ -199,8 +199,9 @@ TEST(RegistryConformance, EveryShowTargetExistsAndIsAnotherPage)
         const int target = binding.action->target;
         const std::string where = binding.page->name().toStdString() + " " + binding.element->name.toStdString();
         EXPECT_NE(f.program.findPage(target), nullptr) << where << " shows page " << target;
-        if (target == binding.page->number())
+        if (target == binding.page->number()) {
             EXPECT_FALSE(binding.element->enabled) << where << " shows its own page";
+        }
     }
     EXPECT_GT(targets, 0);
 }
