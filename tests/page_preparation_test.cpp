@@ -41,6 +41,16 @@ TEST(PagePreparation, PagesPaintTheSameWhetherReadiedAheadOrInTheMiddleOfIt)
     }
 }
 
+// A 40 x 30 picture drawn on magenta.
+QImage drawn(const Picture& picture)
+{
+    QImage canvas(40, 30, QImage::Format_RGB32);
+    canvas.fill(Qt::magenta);
+    QPainter painter(&canvas);
+    picture.draw(painter, {0, 0});
+    return canvas;
+}
+
 TEST(PagePreparation, PicturesDecodedAgainAfterMakingRoomDrawTheSame)
 {
     QImage card(40, 30, QImage::Format_RGB32);
@@ -49,14 +59,6 @@ TEST(PagePreparation, PicturesDecodedAgainAfterMakingRoomDrawTheSame)
             card.setPixel(x, y, qRgb(x * 6, y * 8, (x + y) * 3));
     const auto first = JpegPicture::fromBytes(fixtures::encodeJpeg(card));
     const auto second = JpegPicture::fromBytes(fixtures::encodeJpeg(card.mirrored()));
-    const auto drawn = [](const Picture& picture) {
-        QImage canvas(40, 30, QImage::Format_RGB32);
-        canvas.fill(Qt::magenta);
-        QPainter painter(&canvas);
-        picture.draw(painter, {0, 0});
-        return canvas;
-    };
-
     const qsizetype budget = DeferredPicture::setDecodedBudget(card.sizeInBytes());  // room for one of them
     const QImage firstDrawn = drawn(*first);
     EXPECT_TRUE(first->decoded());
@@ -76,22 +78,16 @@ TEST(PagePreparation, PicturesDecodedAgainAfterMakingRoomDrawTheSame)
 TEST(PagePreparation, PicturesDecodedAheadDrawTheSame)
 {
     const QByteArray file = fixtures::encodeJpeg(fixtures::testCard(40, 30));
-    const auto drawn = [](const Picture& picture) {
-        QImage canvas(40, 30, QImage::Format_RGB32);
-        canvas.fill(Qt::magenta);
-        QPainter painter(&canvas);
-        picture.draw(painter, {0, 0});
-        return canvas;
-    };
     const auto onDraw = JpegPicture::fromBytes(file);
     const auto ahead = JpegPicture::fromBytes(file);
     ahead->decodeAhead();
     ahead->decodeAhead();  // already under way: nothing more
     EXPECT_FALSE(ahead->decoded());
     const qsizetype before = DeferredPicture::decodedBytes();
-    EXPECT_EQ(drawn(*ahead), drawn(*onDraw));
+    const QImage aheadDrawn = drawn(*ahead);
     EXPECT_TRUE(ahead->decoded());
-    EXPECT_GT(DeferredPicture::decodedBytes(), before);
+    EXPECT_GT(DeferredPicture::decodedBytes(), before) << "counted within the budget";
+    EXPECT_EQ(aheadDrawn, drawn(*onDraw));
 
     const DeferredPicture failing(QSize(40, 30), [] { return HeldBytes{QByteArray("damaged")}; },
                                   [](QByteArrayView) -> QImage { throw UserError(QStringLiteral("JPEG error #1")); });
