@@ -41,6 +41,14 @@ void prepareStartupHeap()
 #endif
 }
 
+void shareHeapsAmongThreads()
+{
+    // Photos decode on short-lived worker threads. Each would otherwise get
+    // a heap of its own, and freed pixels scattered over many heaps are
+    // memory the process keeps: one heap for the workers, beside the main one.
+    mallopt(M_ARENA_MAX, 2);
+}
+
 void goWithoutStartingASessionBus()
 {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
@@ -52,6 +60,7 @@ void goWithoutStartingASessionBus()
 void prepareProcess()
 {
     prepareStartupHeap();
+    shareHeapsAmongThreads();
     fonts::useBundledFonts();
     goWithoutStartingASessionBus();
 }

@@ -8,6 +8,8 @@ namespace veloran {
 //   machine each first touch of a fresh memory page traps to the host, about
 //   14 µs apiece where this was measured, and those traps were most of the
 //   time start-up took, while populating costs a tenth of that;
+// - the threads that decode pictures share one heap, so that memory freed
+//   by them is used again rather than kept in heaps of their own;
 // - the bundled fonts become the only fonts the program sees;
 // - without a session bus the D-Bus library, which Qt loads, would start one
 //   (a dbus-launch process that records the bus under the home folder); the
