@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/font_spec.h"
+#include "app/font_description.h"
 #include "pictures/picture.h"
 
 namespace veloran {

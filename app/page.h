@@ -10,7 +10,7 @@
 
 #include "app/action.h"
 #include "app/element.h"
-#include "app/font_spec.h"
+#include "app/font_description.h"
 #include "app/page_kind.h"
 
 namespace veloran {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/font_spec.h"
+#include "app/font_description.h"
 
 namespace veloran {
 
