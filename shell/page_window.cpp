@@ -77,7 +77,7 @@ void PageWindow::pageChanged(Page&)
     pageReadingChanged(*this);
     // An element enabled or disabled under a still pointer changes its shape.
     if (isVisible())
-        platform_.mouse().refreshPointer();
+        platform_.refreshPointer();
 }
 
 void PageWindow::paintEvent(QPaintEvent*)

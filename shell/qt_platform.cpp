@@ -197,8 +197,39 @@ void QtPlatform::releaseMouseCapture()
 
 void QtPlatform::stackChanged()
 {
-    if (mouse_)
-        mouse_->stackChanged();
+    if (!mouse_)
+        return;
+    const PointerAskedOnce once(*this);
+    mouse_->stackChanged();
+}
+
+void QtPlatform::refreshPointer()
+{
+    const PointerAskedOnce once(*this);
+    mouse_->refreshPointer();
+}
+
+QtPlatform::PointerAskedOnce::PointerAskedOnce(QtPlatform& platform)
+    : platform_(platform)
+{
+    ++platform_.pointerLooks_;
+}
+
+QtPlatform::PointerAskedOnce::~PointerAskedOnce()
+{
+    if (--platform_.pointerLooks_ == 0)
+        platform_.pointerAnswer_.reset();
+}
+
+QPoint QtPlatform::pointerPosition() const
+{
+    // Asking X where the pointer is waits for its answer: once for all the
+    // pages a change looks at.
+    if (pointerLooks_ == 0)
+        return QCursor::pos();
+    if (!pointerAnswer_)
+        pointerAnswer_ = QCursor::pos();
+    return *pointerAnswer_;
 }
 
 std::optional<QPoint> QtPlatform::pointerIn(const Page& page) const
@@ -206,7 +237,7 @@ std::optional<QPoint> QtPlatform::pointerIn(const Page& page) const
     const PageWindow* w = window(page);
     if (!w || !w->isVisible())
         return std::nullopt;
-    const QPoint point = w->mapFromGlobal(QCursor::pos());
+    const QPoint point = w->mapFromGlobal(pointerPosition());
     if (!w->rect().contains(point))
         return std::nullopt;
     return point;

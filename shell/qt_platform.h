@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
 
     // The pointer may have left every window of the program.
     void checkPointerLeft();
+    // Sets the pointer's shape anew over every shown page.
+    void refreshPointer();
     // A page window painted. After the first, while the program waits for
     // the user, one short piece at a time: the picture files still held open
     // are read, windows for the first pages to come get their buffers, and
@@ -72,7 +75,21 @@ private:
     void planSpareWindows();
     void touchBuffer(PageWindow& window, int top, int rows);
 
+    // While a change looks at the pointer over several pages, X is asked
+    // where it is once.
+    class PointerAskedOnce {
+    public:
+        explicit PointerAskedOnce(QtPlatform& platform);
+        ~PointerAskedOnce();
+
+    private:
+        QtPlatform& platform_;
+    };
+    QPoint pointerPosition() const;
+
     Program* program_ = nullptr;
+    int pointerLooks_ = 0;                         // changes looking at the pointer now
+    mutable std::optional<QPoint> pointerAnswer_;  // X's answer, while they look
     std::unique_ptr<MouseInput> mouse_;
     TooltipMachine tooltip_{*this};
     QTimer tooltipTimer_;
