@@ -120,6 +120,7 @@ void paintScrollBox(QPainter& painter, const Page& page, const ScrollBox& box)
 
 void paintElements(QPainter& painter, const Page& page, const ElementList& elements)
 {
+    const QColor ground = colors::ground(page.kind());
     for (const auto& element : elements) {
         if (!element->visible)
             continue;
@@ -128,7 +129,7 @@ void paintElements(QPainter& painter, const Page& page, const ElementList& eleme
             paintShape(painter, static_cast<const Shape&>(*element));
             break;
         case Element::Kind::Label:
-            paintLabel(painter, static_cast<const Label&>(*element), page.font, colors::ground(page.kind()));
+            paintLabel(painter, static_cast<const Label&>(*element), page.font, ground);
             break;
         case Element::Kind::Image:
             paintImage(painter, static_cast<const Image&>(*element));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/hit_test.h"
 
 namespace veloran::testing {
@@ -13,6 +15,21 @@ constexpr MouseButton everyButton[] = {MouseButton::Left, MouseButton::Right, Mo
 std::string where(int page, QPoint at)
 {
     return QStringLiteral("page %1 at %2,%3").arg(page).arg(at.x()).arg(at.y()).toStdString();
+}
+
+// Shows the case's page, where the pointer takes a hand over the case's
+// place; `act` there puts the target page on top of the stack as it was.
+// Both pages are closed again.
+void expectOpensOnTop(ProgramFixture& f, const LinkCase& c, const std::function<void()>& act)
+{
+    f.program.show(c.page);
+    EXPECT_EQ(cursorAt(f.program.page(c.page).elements(), c.at), Cursor::Hand);
+    std::vector<int> expected = f.stack();
+    expected.insert(expected.begin(), c.target);
+    act();
+    EXPECT_EQ(f.stack(), expected);
+    f.program.close(f.program.page(c.target));
+    f.program.close(f.program.page(c.page));
 }
 
 } // namespace
@@ -29,17 +46,11 @@ void expectActiveLinksOpenOnAnyButton(ProgramFixture& f, std::span<const LinkCas
     for (const LinkCase& link : links) {
         for (MouseButton button : everyButton) {
             SCOPED_TRACE(where(link.page, link.at) + " button " + std::to_string(int(button)));
-            f.program.show(link.page);
-            const auto& elements = f.program.page(link.page).elements();
-            EXPECT_EQ(cursorAt(elements, link.at), Cursor::Hand);
-            const Element* tip = tooltipElement(elements, link.at);
-            EXPECT_TRUE(!tip || !tip->hasTooltip());
-            std::vector<int> expected = f.stack();
-            expected.insert(expected.begin(), link.target);
-            f.press(link.page, link.at, button);
-            EXPECT_EQ(f.stack(), expected);
-            f.program.close(f.program.page(link.target));
-            f.program.close(f.program.page(link.page));
+            expectOpensOnTop(f, link, [&] {
+                const Element* tip = tooltipElement(f.program.page(link.page).elements(), link.at);
+                EXPECT_TRUE(!tip || !tip->hasTooltip());
+                f.press(link.page, link.at, button);
+            });
         }
     }
 }
@@ -48,14 +59,7 @@ void expectTopicButtonsOpen(ProgramFixture& f, std::span<const LinkCase> topics)
 {
     for (const LinkCase& topic : topics) {
         SCOPED_TRACE(where(topic.page, topic.at));
-        f.program.show(topic.page);
-        EXPECT_EQ(cursorAt(f.program.page(topic.page).elements(), topic.at), Cursor::Hand);
-        std::vector<int> expected = f.stack();
-        expected.insert(expected.begin(), topic.target);
-        f.click(topic.page, topic.at);
-        EXPECT_EQ(f.stack(), expected);
-        f.program.close(f.program.page(topic.target));
-        f.program.close(f.program.page(topic.page));
+        expectOpensOnTop(f, topic, [&] { f.click(topic.page, topic.at); });
     }
 }
 
