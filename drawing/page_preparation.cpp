@@ -81,6 +81,19 @@ void PagePreparation::plan(Page& page)
             }
         });
     });
+    // What was set is let go of again unless the page is up: setting it
+    // anew with the fonts ready takes under a millisecond, while all pages'
+    // set text held at once would be megabytes the program waits with.
+    work_.push_back([&page] {
+        if (page.shown)
+            return;
+        forEachElement(page.elements(), [](const Element& element) {
+            if (element.kind() != Element::Kind::Image)
+                return;
+            if (const Picture* picture = static_cast<const Image&>(element).picture())
+                picture->release();
+        });
+    });
 }
 
 } // namespace veloran

@@ -13,11 +13,13 @@ class Program;
 
 // Readies the pages for their first showing while the program waits for the
 // user, one short piece at a time, so that a click waits for one piece at
-// most: the labels are measured, the text pictures set, and the glyphs of
-// every text drawn once so that the font caches hold them. Photos and
-// bitmaps are left to their first showing (see decodePicturesAhead): all of
-// them decoded would hold more memory than the program may take. What a page
-// shows does not depend on how much of this was done.
+// most: the labels are measured, and the text pictures set and drawn once so
+// that the fonts are loaded and their caches hold every glyph; then a page
+// not shown lets its set text go, to be set again, quickly, when it is shown.
+// Photos and bitmaps are left to their first showing (see
+// decodePicturesAhead): all of them decoded would hold more memory than the
+// program may take. What a page shows does not depend on how much of this
+// was done.
 class PagePreparation {
 public:
     explicit PagePreparation(const Program& program) : program_(program) {}

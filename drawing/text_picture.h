@@ -41,6 +41,7 @@ public:
     QSize size() const override { return style_.size.isEmpty() ? set().picture.size() : style_.size; }
     void draw(QPainter& painter, QPoint topLeft) const override { set().picture.draw(painter, topLeft); }
     void prepare() const override { set(); }
+    void release() const override { set_.reset(); }
 
     const VectorPicture& vector() const { return set().picture; }
 

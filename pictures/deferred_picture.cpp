@@ -5,6 +5,7 @@
 #include <deque>
 #include <list>
 #include <utility>
+#include <vector>
 
 namespace veloran {
 
@@ -145,6 +146,12 @@ void HeldFile::readAhead()
     }
 }
 
+void HeldFile::shareBytesWith(const HeldFile& other)
+{
+    if (!file_ && !other.file_ && packed_ == other.packed_ && bytes_ == other.bytes_)
+        bytes_ = other.bytes_;  // one copy, shared
+}
+
 DeferredPicture::Source heldFileSource(std::unique_ptr<QFile> file)
 {
     auto held = std::make_shared<HeldFile>(std::move(file));
@@ -154,12 +161,18 @@ DeferredPicture::Source heldFileSource(std::unique_ptr<QFile> file)
 
 bool readAheadPictureFile()
 {
+    // The files read ahead so far, for a file that several pages load.
+    static std::vector<std::weak_ptr<HeldFile>> read;
     auto& queue = readAheadQueue();
     while (!queue.empty()) {
         const std::shared_ptr<HeldFile> held = queue.front().lock();
         queue.pop_front();
         if (held) {
             held->readAhead();
+            std::erase_if(read, [](const auto& file) { return file.expired(); });
+            for (const auto& file : read)
+                held->shareBytesWith(*file.lock());
+            read.push_back(held);
             return !queue.empty();
         }
     }

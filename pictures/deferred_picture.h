@@ -89,6 +89,9 @@ public:
     // Reads the file, if it is still unread, and keeps its bytes packed when
     // that saves at least a quarter of them.
     void readAhead();
+    // Takes the bytes of `other` in place of its own when both read the
+    // same, so that a file two pages load is held once.
+    void shareBytesWith(const HeldFile& other);
 
 private:
     void read();

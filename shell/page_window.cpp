@@ -38,8 +38,8 @@ QImage renderPage(const Page& page, qreal devicePixelRatio)
 PageWindow::PageWindow(Page& page, QtPlatform& platform, Qt::WindowType type)
     : QWidget(nullptr, type | Qt::FramelessWindowHint)
     , platform_(platform)
+    , bufferSize_(page.clientSize())
 {
-    setFixedSize(page.clientSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
@@ -51,6 +51,9 @@ void PageWindow::serve(Page& page)
     const bool reused = page_ != nullptr;
     release();
     page_ = &page;
+    if (!keepsBufferFor(page.clientSize()))
+        bufferSize_ = page.clientSize();
+    setFixedSize(page.clientSize());
     setObjectName(page.name());
     setWindowRole(page.name());
     unsetCursor();
@@ -58,6 +61,13 @@ void PageWindow::serve(Page& page)
     // A screen reader must not go on reading the page the window showed before.
     if (reused)
         pageReadingChanged(*this);
+}
+
+bool PageWindow::bufferHolds(QSize buffer, QSize size)
+{
+    const qint64 needed = qint64(size.width()) * size.height();
+    const qint64 held = qint64(buffer.width()) * buffer.height();
+    return needed <= held && 2 * needed > held;
 }
 
 void PageWindow::release()

@@ -32,6 +32,14 @@ public:
     // Its page has been hidden: changes to it no longer come here.
     void release();
 
+    // The page size the window's pixel buffer was made for. Qt keeps a
+    // buffer through a resize to a size that needs more than half of it and
+    // no more than all of it, so a window made for a content page serves a
+    // concept page, and a content page again, in the buffer it has.
+    QSize bufferSize() const { return bufferSize_; }
+    bool keepsBufferFor(QSize size) const { return bufferHolds(bufferSize_, size); }
+    static bool bufferHolds(QSize buffer, QSize size);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -46,6 +54,7 @@ protected:
 private:
     Page* page_ = nullptr;
     QtPlatform& platform_;
+    QSize bufferSize_;
 };
 
 // Renders a page into a fresh image without any window (gallery, tests, benchmarks).

@@ -30,6 +30,11 @@ namespace veloran {
 
 namespace {
 
+qint64 area(QSize size)
+{
+    return qint64(size.width()) * size.height();
+}
+
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 {
     const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, false, std::strlen(name), name);
@@ -112,11 +117,17 @@ PageWindow& QtPlatform::ensureWindow(Page& page)
     if (Page* main = program_->stack().mainWindow(); main && main != &page)
         owner = window(*main);
     const Qt::WindowType type = owner ? Qt::Dialog : Qt::Window;
-    // A hidden page's window of the same size serves the page, buffer and
-    // all: a fresh buffer would cost more than painting the page into it.
-    const auto spare = std::find_if(spares_.begin(), spares_.end(), [&](const auto& window) {
-        return window->size() == page.clientSize() && window->windowType() == type;
-    });
+    // A hidden page's window whose buffer holds the page serves it, buffer
+    // and all: a fresh buffer would cost more than painting the page into
+    // it. Of those, the one with the smallest buffer, so that the larger stay
+    // for the larger pages.
+    auto spare = spares_.end();
+    for (auto it = spares_.begin(); it != spares_.end(); ++it) {
+        if ((*it)->windowType() != type || !(*it)->keepsBufferFor(page.clientSize()))
+            continue;
+        if (spare == spares_.end() || area((*it)->bufferSize()) < area((*spare)->bufferSize()))
+            spare = it;
+    }
     if (spare != spares_.end()) {
         std::unique_ptr<PageWindow> taken = std::move(*spare);
         spares_.erase(spare);
@@ -167,7 +178,9 @@ void QtPlatform::hideWindow(Page& page)
     std::unique_ptr<PageWindow> hidden = std::move(it->second);
     windows_.erase(it);
     hidden->release();
-    if (sparesOfSize(hidden->size()) < sparesPerSize)
+    const QSize buffer = hidden->bufferSize();
+    if (std::count_if(spares_.begin(), spares_.end(), [&](const auto& w) { return w->bufferSize() == buffer; }) <
+        sparesPerBuffer)
         spares_.push_back(std::move(hidden));
     else
         hidden.release()->deleteLater();  // it may be handling the very click that hid it
@@ -303,52 +316,49 @@ bool QtPlatform::idleStep()
     return preparation_->step();
 }
 
-int QtPlatform::sparesOfSize(QSize size) const
+int QtPlatform::sparesHolding(QSize size) const
 {
-    return int(std::count_if(spares_.begin(), spares_.end(), [&](const auto& spare) { return spare->size() == size; }));
+    return int(std::count_if(spares_.begin(), spares_.end(), [&](const auto& spare) { return spare->keepsBufferFor(size); }));
 }
 
 void QtPlatform::planSpareWindows()
 {
     // A fresh buffer costs a first touch of every memory page it spans,
-    // more than painting a page into it. So a window of each page size waits,
-    // its buffer touched, for the next page of that size; once a page has
-    // taken it, another is made while the user reads.
+    // more than painting a page into it. So a window waits, its buffer
+    // touched, made for the largest pages, the content pages; its buffer
+    // holds a concept page too. Once a page has taken it, another is made
+    // while the user reads. A dialog's buffer is small and quickly touched.
     Page* main = program_->stack().mainWindow();
     PageWindow* owner = main ? window(*main) : nullptr;
-    if (!owner || !idleStarted_)
+    if (!owner || !idleStarted_ || spareWanted_)
         return;
-    bool planned = false;
-    for (const auto& page : program_->pages()) {
-        const QSize size = page->clientSize();
-        const std::pair key{size.width(), size.height()};
-        if (page.get() == main || sparesPlanned_.contains(key) || sparesOfSize(size) > 0)
-            continue;
-        sparesPlanned_.insert(key);
-        planned = true;
-        Page* model = page.get();
-        idleWork_.push_back([this, model, owner, key] {
-            sparesPlanned_.erase(key);
-            // A page hidden meanwhile may have left a window of this size.
-            if (sparesOfSize(model->clientSize()) > 0)
-                return;
-            std::unique_ptr<PageWindow> spare = createWindow(*model, Qt::Dialog, owner);
-            spare->release();
-            if (QBackingStore* store = spare->backingStore()) {
-                store->resize(spare->size());
-                // A band of rows at a time, each a short piece of work.
-                constexpr int rows = 96;
-                if (!getenv("NO_TOUCH"))
-                for (int top = 0; top < spare->height(); top += rows)
-                    idleWork_.push_front([this, window = QPointer<PageWindow>(spare.get()), top] {
-                        if (window)
-                            touchBuffer(*window, top, rows);
-                    });
-            }
-            spares_.push_back(std::move(spare));
-        });
-    }
-    if (planned && !idleTimer_.isActive())
+    Page* largest = nullptr;
+    for (const auto& page : program_->pages())
+        if (page.get() != main && (!largest || area(page->clientSize()) > area(largest->clientSize())))
+            largest = page.get();
+    if (!largest || sparesHolding(largest->clientSize()) > 0)
+        return;
+    spareWanted_ = true;
+    idleWork_.push_back([this, largest, owner] {
+        spareWanted_ = false;
+        // A page hidden meanwhile may have left a window that holds it.
+        if (sparesHolding(largest->clientSize()) > 0)
+            return;
+        std::unique_ptr<PageWindow> spare = createWindow(*largest, Qt::Dialog, owner);
+        spare->release();
+        if (QBackingStore* store = spare->backingStore()) {
+            store->resize(spare->size());
+            // A band of rows at a time, each a short piece of work.
+            constexpr int rows = 96;
+            for (int top = 0; top < spare->height(); top += rows)
+                idleWork_.push_front([this, window = QPointer<PageWindow>(spare.get()), top] {
+                    if (window)
+                        touchBuffer(*window, top, rows);
+                });
+        }
+        spares_.push_back(std::move(spare));
+    });
+    if (!idleTimer_.isActive())
         idleTimer_.start(0);
 }
 

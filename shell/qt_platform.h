@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "app/mouse_input.h"
@@ -23,8 +22,8 @@ class Program;
 
 // The platform over Qt Widgets: one frameless top-level window per shown
 // page, created when the page is first shown or taken over from a hidden
-// page of the same size, each titled with the program title; all but the
-// main window are transient for it and stay out of the task bar.
+// page whose window's buffer holds it, each titled with the program title;
+// all but the main window are transient for it and stay out of the task bar.
 class QtPlatform : public Platform, private TooltipOutput {
 public:
     QtPlatform();
@@ -61,8 +60,8 @@ public:
     void windowPainted();
     // Does the next piece of that work; false once all is done.
     bool idleStep();
-    // How many hidden windows wait for a page of this size.
-    int sparesOfSize(QSize size) const;
+    // How many hidden windows wait whose buffer holds a page of this size.
+    int sparesHolding(QSize size) const;
 
 private:
     void showTip(const QString& text, QPoint pointer) override;
@@ -100,9 +99,9 @@ private:
     std::unique_ptr<PagePreparation> preparation_;
     std::unique_ptr<TooltipPopup> popup_;
     std::map<const Page*, std::unique_ptr<PageWindow>> windows_;  // of the shown pages, and the main window
-    std::vector<std::unique_ptr<PageWindow>> spares_;              // hidden, waiting for a page of their size
-    std::set<std::pair<int, int>> sparesPlanned_;                   // sizes of spares still to be made
-    static constexpr int sparesPerSize = 2;
+    std::vector<std::unique_ptr<PageWindow>> spares_;              // hidden, waiting for a page their buffer holds
+    bool spareWanted_ = false;                                      // a spare is still to be made
+    static constexpr int sparesPerBuffer = 2;                       // hidden windows kept per buffer size
 };
 
 } // namespace veloran

@@ -98,8 +98,10 @@ TEST(PagePreparation, PicturesDecodedAheadDrawTheSame)
     EXPECT_FALSE(failing.decoded());
 }
 
-// A window of each page size waits, its buffer ready, for the next page of
-// that size; once a page has taken it, another is made while the user reads.
+// A window made for the largest pages waits, its buffer ready; its buffer
+// holds a concept page too. Once a page has taken it, another is made while
+// the user reads, and a hidden page's window waits too, for any page its
+// buffer holds.
 TEST(PagePreparation, SpareWindowIsMadeAgainOnceAPageTookIt)
 {
     QtPlatform platform;
@@ -108,28 +110,35 @@ TEST(PagePreparation, SpareWindowIsMadeAgainOnceAPageTookIt)
     program.build();
     program.start();
     const QSize content = program.page(104).clientSize();
+    const QSize conceptSize = program.page(503).clientSize();
+    const QSize dialog = program.page(20).clientSize();
     const auto idle = [&] {
         while (platform.idleStep()) {
         }
     };
-    EXPECT_EQ(platform.sparesOfSize(content), 0) << "nothing is made before the intro page is painted";
+    EXPECT_EQ(platform.sparesHolding(content), 0) << "nothing is made before the intro page is painted";
     platform.windowPainted();
     idle();
-    EXPECT_EQ(platform.sparesOfSize(content), 1);
-    EXPECT_EQ(platform.sparesOfSize(program.page(503).clientSize()), 1);
+    EXPECT_EQ(platform.sparesHolding(content), 1);
+    EXPECT_EQ(platform.sparesHolding(conceptSize), 1) << "the same window";
+    EXPECT_EQ(platform.sparesHolding(dialog), 0) << "a dialog's buffer is too small to be worth a spare";
 
-    program.show(104);
-    EXPECT_EQ(platform.sparesOfSize(content), 0);
+    program.show(503);
+    EXPECT_EQ(platform.sparesHolding(content), 0) << "the concept page took it";
+    EXPECT_EQ(platform.window(program.page(503))->size(), conceptSize);
     idle();
-    EXPECT_EQ(platform.sparesOfSize(content), 1);
-    program.close(program.page(104));
-    EXPECT_EQ(platform.sparesOfSize(content), 2) << "the hidden page's window waits too";
+    EXPECT_EQ(platform.sparesHolding(content), 1);
+    program.close(program.page(503));
+    EXPECT_EQ(platform.sparesHolding(content), 2) << "the hidden page's window waits too, its buffer as made";
+    program.show(104);
+    EXPECT_EQ(platform.window(program.page(104))->size(), content);
+    EXPECT_EQ(platform.sparesHolding(content), 1);
 }
 
-// The window of a hidden page waits for the next page of its size and serves
-// it: it paints that page, is named after it, and the hidden page's changes
-// no longer reach it.
-TEST(PagePreparation, HiddenPagesWindowServesTheNextPageOfItsSize)
+// The window of a hidden page waits for the next page its buffer holds and
+// serves it, at that page's size: it paints that page, is named after it,
+// and the hidden page's changes no longer reach it.
+TEST(PagePreparation, HiddenPagesWindowServesTheNextPageItsBufferHolds)
 {
     QtPlatform platform;
     Program program(platform, QStringLiteral("Veloran"), testing::ProgramFixture::defaultDataRoot(), pageCatalogue());
@@ -139,27 +148,40 @@ TEST(PagePreparation, HiddenPagesWindowServesTheNextPageOfItsSize)
     Page& first = program.page(104);
     Page& next = program.page(105);
     Page& conceptPage = program.page(503);
+    const auto shows = [&](PageWindow* window, Page& page) {
+        EXPECT_EQ(window->size(), page.clientSize());
+        EXPECT_EQ(window->windowRole(), page.name());
+        EXPECT_EQ(page.observer, window);
+        EXPECT_EQ(window->grab().toImage().convertToFormat(QImage::Format_RGB32), renderPage(page));
+    };
 
     program.show(104);
     PageWindow* window = platform.window(first);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->grab().toImage().convertToFormat(QImage::Format_RGB32), renderPage(first));
+    shows(window, first);
     program.close(first);
     EXPECT_EQ(platform.window(first), nullptr);
     EXPECT_EQ(first.observer, nullptr);
 
-    program.show(503);  // another size: a window of its own
-    EXPECT_NE(platform.window(conceptPage), window);
-    program.show(105);
+    program.show(503);  // smaller, and more than half the buffer
+    ASSERT_EQ(platform.window(conceptPage), window);
+    shows(window, conceptPage);
+    program.close(conceptPage);
+    program.show(105);  // back to the size the buffer was made for
     ASSERT_EQ(platform.window(next), window);
-    EXPECT_EQ(window->windowRole(), QStringLiteral("Form105"));
-    EXPECT_EQ(next.observer, window);
-    EXPECT_EQ(window->grab().toImage().convertToFormat(QImage::Format_RGB32), renderPage(next));
+    shows(window, next);
 
     program.show(104);  // both shown: each its own window
     ASSERT_NE(platform.window(first), nullptr);
     EXPECT_NE(platform.window(first), window);
     EXPECT_EQ(platform.window(first)->grab().toImage().convertToFormat(QImage::Format_RGB32), renderPage(first));
+
+    const PageWindow* other = platform.window(first);
+    program.close(first);
+    program.close(next);
+    program.show(20);  // a dialog would use too little of either buffer: a window of its own
+    EXPECT_NE(platform.window(program.page(20)), window);
+    EXPECT_NE(platform.window(program.page(20)), other);
 }
 
 } // namespace

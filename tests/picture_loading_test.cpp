@@ -247,6 +247,47 @@ TEST(PictureLoading, FilesThatPackWellAreHeldPacked)
     }
 }
 
+// A file that two pages load is held once after reading ahead; files that
+// read differently each keep their own bytes.
+TEST(PictureLoading, FileLoadedTwiceIsHeldOnce)
+{
+    const QByteArray plain = bmp(bitmap24(64, 64, QByteArray("\x10\x20\xF0", 3).repeated(64 * 64)));
+    const QByteArray coded = noise(8192);
+    QByteArray recoded = coded;
+    recoded[100] = char(recoded[100] ^ 1);
+    const struct {
+        const char* name;
+        QByteArray first, second;
+        bool shared;
+    } cases[] = {
+        {"the same bitmap, held packed", plain, plain, true},
+        {"the same photo data", coded, coded, true},
+        {"two photos of one length", coded, recoded, false},
+    };
+    for (const auto& pair : cases) {
+        SCOPED_TRACE(pair.name);
+        QTemporaryDir directory;
+        ASSERT_TRUE(directory.isValid());
+        const auto held = [&](const QString& name, const QByteArray& content) {
+            const QString path = directory.filePath(name);
+            QFile out(path);
+            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(content);
+            out.close();
+            auto in = std::make_unique<QFile>(path);
+            EXPECT_TRUE(in->open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+            return heldFileSource(std::move(in));
+        };
+        const DeferredPicture::Source first = held(QStringLiteral("a"), pair.first);
+        const DeferredPicture::Source second = held(QStringLiteral("b"), pair.second);
+        while (readAheadPictureFile()) {
+        }
+        EXPECT_EQ(first().data.constData() == second().data.constData(), pair.shared);
+        EXPECT_EQ(first().unpacked(), pair.first);
+        EXPECT_EQ(second().unpacked(), pair.second);
+    }
+}
+
 TEST(PictureLoading, ErrorBoxTextKeepsTheParenthesis)
 {
     EXPECT_EQ(withFullStop("Unknown picture file extension (.gif)"), "Unknown picture file extension (.gif)");
