@@ -43,8 +43,10 @@ bool PagePreparation::step()
 {
     while (work_.empty()) {
         const auto& pages = program_.pages();
-        if (nextPage_ >= pages.size())
+        if (nextPage_ >= pages.size()) {
+            scratch_ = QImage();
             return false;
+        }
         plan(*pages[nextPage_++]);
     }
     const std::function<void()> piece = std::move(work_.front());

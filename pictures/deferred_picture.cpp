@@ -137,12 +137,15 @@ void HeldFile::readAhead()
     if (!file_)
         return;
     read();
-    // The fastest level: the bitmaps are drawings with large plain areas.
-    QByteArray packed = qCompress(bytes_, 1);
+    // The bitmaps are drawings with large plain areas; zlib's default level
+    // packs them a tenth smaller than its fastest, in a few milliseconds.
+    QByteArray packed = qCompress(bytes_, 6);
     if (!packed.isEmpty() && packed.size() <= bytes_.size() / 4 * 3) {
         packed.squeeze();  // qCompress leaves room for the unpacked size
         bytes_ = std::move(packed);
         packed_ = true;
+    } else {
+        bytes_.squeeze();  // reading leaves room for more: these bytes are held for good
     }
 }
 

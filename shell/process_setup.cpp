@@ -57,6 +57,13 @@ void goWithoutStartingASessionBus()
 
 } // namespace
 
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void prepareProcess()
 {
     prepareStartupHeap();

@@ -16,4 +16,10 @@ namespace veloran {
 //   program starts no process and writes no files, so it goes without.
 void prepareProcess();
 
+// Hands the memory pages that freed blocks leave inside the heap back to the
+// system. Reading the picture files ahead unpacks and packs each bitmap in
+// passing, so the heap reaches well above what it holds once that is done.
+// For when a run of the program's idle work is done.
+void returnFreedMemory();
+
 } // namespace veloran

@@ -22,6 +22,7 @@
 #include "pictures/picture_loading.h"
 #include "shell/page_accessible.h"
 #include "shell/page_window.h"
+#include "shell/process_setup.h"
 #include "shell/tooltip_popup.h"
 
 #include <xcb/xcb.h>
@@ -71,8 +72,10 @@ QtPlatform::QtPlatform()
     tooltipTimer_.setSingleShot(true);
     QObject::connect(&tooltipTimer_, &QTimer::timeout, [this] { tooltip_.timerFired(); });
     QObject::connect(&idleTimer_, &QTimer::timeout, [this] {
-        if (!idleStep())
+        if (!idleStep()) {
             idleTimer_.stop();
+            returnFreedMemory();
+        }
     });
 }
 
@@ -303,6 +306,8 @@ bool QtPlatform::idleStep()
     // the first clicks will want, then the pages.
     if (!readAheadDone_) {
         readAheadDone_ = !readAheadPictureFile();
+        if (readAheadDone_)
+            returnFreedMemory();
         return true;
     }
     if (!idleWork_.empty()) {
