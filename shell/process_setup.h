@@ -19,7 +19,8 @@ void prepareProcess();
 // Hands the memory pages that freed blocks leave inside the heap back to the
 // system. Reading the picture files ahead unpacks and packs each bitmap in
 // passing, so the heap reaches well above what it holds once that is done.
-// For when a run of the program's idle work is done.
+// Not for every lull: memory pages handed back are touched afresh by the
+// next page shown, which costs that page's showing about a millisecond.
 void returnFreedMemory();
 
 } // namespace veloran

@@ -72,10 +72,8 @@ QtPlatform::QtPlatform()
     tooltipTimer_.setSingleShot(true);
     QObject::connect(&tooltipTimer_, &QTimer::timeout, [this] { tooltip_.timerFired(); });
     QObject::connect(&idleTimer_, &QTimer::timeout, [this] {
-        if (!idleStep()) {
+        if (!idleStep())
             idleTimer_.stop();
-            returnFreedMemory();
-        }
     });
 }
 
