@@ -214,7 +214,7 @@ QByteArray noise(int length)
 
 // Read ahead, a file is kept packed when that saves a quarter of it: plain
 // bitmaps do, coded photo data does not. Either way the bytes given back are
-// the file's.
+// the file's, and they are held without room to spare.
 TEST(PictureLoading, FilesThatPackWellAreHeldPacked)
 {
     const struct {
@@ -243,6 +243,7 @@ TEST(PictureLoading, FilesThatPackWellAreHeldPacked)
         const HeldBytes bytes = held.bytes();
         EXPECT_EQ(bytes.packed, file.packed);
         EXPECT_LE(bytes.data.size(), file.content.size());
+        EXPECT_EQ(bytes.data.capacity(), bytes.data.size());
         EXPECT_EQ(bytes.unpacked(), file.content);
     }
 }
