@@ -53,15 +53,14 @@ int lineWidth(const QString& line, const QFontMetrics& metrics)
 std::vector<QString> breakLines(const QString& text, const QFontMetrics& metrics, int wrapWidth)
 {
     std::vector<QString> lines;
-    // A caption of one line that fits is its own line: the line shares the
-    // caption's characters instead of holding a copy of its own.
-    if (!text.contains(QLatin1Char('\n')) && (wrapWidth <= 0 || lineWidth(text, metrics) <= wrapWidth)) {
-        lines.push_back(text);
-        return lines;
-    }
     QString normalised = text;
-    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    for (const QString& paragraph : normalised.split(QLatin1Char('\n'))) {
+    if (normalised.contains(QLatin1Char('\r')))
+        normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // A caption of one paragraph is not split, so that a line which is the
+    // whole caption shares its characters instead of holding a copy.
+    const QStringList paragraphs = normalised.contains(QLatin1Char('\n')) ? normalised.split(QLatin1Char('\n'))
+                                                                          : QStringList{normalised};
+    for (const QString& paragraph : paragraphs) {
         if (wrapWidth <= 0 || lineWidth(paragraph, metrics) <= wrapWidth) {
             lines.push_back(paragraph);
             continue;

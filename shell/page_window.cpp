@@ -63,10 +63,15 @@ void PageWindow::serve(Page& page)
         pageReadingChanged(*this);
 }
 
+qint64 pixelCount(QSize size)
+{
+    return qint64(size.width()) * size.height();
+}
+
 bool PageWindow::bufferHolds(QSize buffer, QSize size)
 {
-    const qint64 needed = qint64(size.width()) * size.height();
-    const qint64 held = qint64(buffer.width()) * buffer.height();
+    const qint64 needed = pixelCount(size);
+    const qint64 held = pixelCount(buffer);
     return needed <= held && 2 * needed > held;
 }
 

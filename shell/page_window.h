@@ -57,6 +57,9 @@ private:
     QSize bufferSize_;
 };
 
+// How many pixels a buffer of this size holds.
+qint64 pixelCount(QSize size);
+
 // Renders a page into a fresh image without any window (gallery, tests, benchmarks).
 QImage renderPage(const Page& page, qreal devicePixelRatio = 1.0);
 

@@ -31,11 +31,6 @@ namespace veloran {
 
 namespace {
 
-qint64 area(QSize size)
-{
-    return qint64(size.width()) * size.height();
-}
-
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 {
     const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, false, std::strlen(name), name);
@@ -126,7 +121,7 @@ PageWindow& QtPlatform::ensureWindow(Page& page)
     for (auto it = spares_.begin(); it != spares_.end(); ++it) {
         if ((*it)->windowType() != type || !(*it)->keepsBufferFor(page.clientSize()))
             continue;
-        if (spare == spares_.end() || area((*it)->bufferSize()) < area((*spare)->bufferSize()))
+        if (spare == spares_.end() || pixelCount((*it)->bufferSize()) < pixelCount((*spare)->bufferSize()))
             spare = it;
     }
     if (spare != spares_.end()) {
@@ -337,7 +332,7 @@ void QtPlatform::planSpareWindows()
         return;
     Page* largest = nullptr;
     for (const auto& page : program_->pages())
-        if (page.get() != main && (!largest || area(page->clientSize()) > area(largest->clientSize())))
+        if (page.get() != main && (!largest || pixelCount(page->clientSize()) > pixelCount(largest->clientSize())))
             largest = page.get();
     if (!largest || sparesHolding(largest->clientSize()) > 0)
         return;

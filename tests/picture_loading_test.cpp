@@ -212,6 +212,19 @@ QByteArray noise(int length)
     return bytes;
 }
 
+// Writes a file into the folder and opens it for reading, as a load holds it.
+std::unique_ptr<QFile> writtenAndOpened(const QTemporaryDir& directory, const QString& name, const QByteArray& content)
+{
+    const QString path = directory.filePath(name);
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(content);
+    out.close();
+    auto in = std::make_unique<QFile>(path);
+    EXPECT_TRUE(in->open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    return in;
+}
+
 // Read ahead, a file is kept packed when that saves a quarter of it: plain
 // bitmaps do, coded photo data does not. Either way the bytes given back are
 // the file's, and they are held without room to spare.
@@ -230,15 +243,7 @@ TEST(PictureLoading, FilesThatPackWellAreHeldPacked)
         SCOPED_TRACE(file.name);
         QTemporaryDir directory;
         ASSERT_TRUE(directory.isValid());
-        const QString path = directory.filePath(QStringLiteral("picture"));
-        {
-            QFile out(path);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(file.content);
-        }
-        auto in = std::make_unique<QFile>(path);
-        ASSERT_TRUE(in->open(QIODevice::ReadOnly | QIODevice::Unbuffered));
-        HeldFile held(std::move(in));
+        HeldFile held(writtenAndOpened(directory, QStringLiteral("picture"), file.content));
         held.readAhead();
         const HeldBytes bytes = held.bytes();
         EXPECT_EQ(bytes.packed, file.packed);
@@ -269,18 +274,8 @@ TEST(PictureLoading, FileLoadedTwiceIsHeldOnce)
         SCOPED_TRACE(pair.name);
         QTemporaryDir directory;
         ASSERT_TRUE(directory.isValid());
-        const auto held = [&](const QString& name, const QByteArray& content) {
-            const QString path = directory.filePath(name);
-            QFile out(path);
-            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(content);
-            out.close();
-            auto in = std::make_unique<QFile>(path);
-            EXPECT_TRUE(in->open(QIODevice::ReadOnly | QIODevice::Unbuffered));
-            return heldFileSource(std::move(in));
-        };
-        const DeferredPicture::Source first = held(QStringLiteral("a"), pair.first);
-        const DeferredPicture::Source second = held(QStringLiteral("b"), pair.second);
+        const DeferredPicture::Source first = heldFileSource(writtenAndOpened(directory, QStringLiteral("a"), pair.first));
+        const DeferredPicture::Source second = heldFileSource(writtenAndOpened(directory, QStringLiteral("b"), pair.second));
         while (readAheadPictureFile()) {
         }
         EXPECT_EQ(first().data.constData() == second().data.constData(), pair.shared);
