@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target veloran_bench veloran_startup_probe bare_qt_probe veloran_show_probe
+cmake --build --preset release -j "$(nproc)" --target veloran_bench veloran_startup_probe bare_qt_probe veloran_show_probe veloran_launch
 cd build/release
 ./veloran_bench
 export QT_QPA_PLATFORM=xcb
@@ -21,8 +21,8 @@ results=$(mktemp)
 shows=$(mktemp)
 trap 'rm -f "$results" "$shows"' EXIT
 for _ in $(seq "$runs"); do
-  xvfb ./bare_qt_probe | tee -a "$results"
-  xvfb ./veloran_startup_probe | tee -a "$results"
+  xvfb ./veloran_launch ./bare_qt_probe | tee -a "$results"
+  xvfb ./veloran_launch ./veloran_startup_probe | tee -a "$results"
 done
 bare=$(awk '$1 == "bare-qt" { print $3 }' "$results" | median)
 ours=$(awk '$1 == "veloran" { print $3 }' "$results" | median)

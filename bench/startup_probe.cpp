@@ -50,6 +50,7 @@ int main(int argc, char** argv)
     const auto reached = [&](const char* name) { milestones.emplace_back(name, millisecondsSinceProcessStart()); };
 
     veloran::prepareProcess();
+    reached("prepared");
     QApplication application(argc, argv);
     reached("application");
     veloran::fonts::load();

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <fontconfig/fontconfig.h>
+
 #include "app/resource_folder.h"
 
 namespace veloran::fonts {
@@ -74,7 +76,17 @@ QList<BundledFile> bundledFiles()
 
 void useBundledFonts()
 {
-    qputenv("FONTCONFIG_FILE", QFile::encodeName(fontDirectory() + QStringLiteral("/fonts.conf")));
+    const QByteArray file = QFile::encodeName(fontDirectory() + QStringLiteral("/fonts.conf"));
+    qputenv("FONTCONFIG_FILE", file);
+    // Fontconfig's own start-up also reads every rule file the system offers,
+    // only to describe them: most of its start-up time. A configuration made
+    // from our file alone, current before Qt asks for one, spares that.
+    FcConfig* config = FcConfigCreate();
+    if (!config)
+        return;
+    if (FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(file.constData()), FcTrue))
+        FcConfigSetCurrent(config);
+    FcConfigDestroy(config);  // the current configuration keeps its own reference
 }
 
 bool load(QStringList* problems)

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libjpeg62-turbo-dev libgtest-dev libxcb1-dev
+  qt6-base-dev libjpeg62-turbo-dev libgtest-dev libxcb1-dev libfontconfig-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-inter
   xvfb xauth
   dpkg-dev file desktop-file-utils appstream

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fontconfig/fontconfig.h>
+
 #include <iostream>
 
 #include "drawing/fonts.h"
@@ -67,6 +69,33 @@ TEST(Fonts, EveryFaceInUseIsDrawnFromABundledFile)
         EXPECT_EQ(QFontInfo(font).bold(), spec.bold || spec.name == QLatin1String("Arial Black"));
         EXPECT_EQ(QFontInfo(font).italic(), spec.italic);
     }
+}
+
+// The configuration in use is the bundled file alone: none of the system's
+// rule files is read at start-up, and the fonts are the bundled ones.
+TEST(Fonts, ConfigurationInUseIsReadFromTheBundledFileAlone)
+{
+    QStringList read;
+    FcConfigFileInfoIter it;
+    FcConfigFileInfoIterInit(nullptr, &it);
+    do {
+        FcChar8* name = nullptr;
+        FcChar8* description = nullptr;
+        FcBool enabled = FcFalse;
+        if (FcConfigFileInfoIterGet(nullptr, &it, &name, &description, &enabled)) {
+            read.append(QFile::decodeName(reinterpret_cast<const char*>(name)));
+            FcStrFree(name);
+            FcStrFree(description);
+        }
+    } while (FcConfigFileInfoIterNext(nullptr, &it));
+    EXPECT_EQ(read.join(QLatin1Char('\n')).toStdString(), (fonts::fontDirectory() + QStringLiteral("/fonts.conf")).toStdString());
+
+    FcStrList* directories = FcConfigGetFontDirs(nullptr);
+    QStringList fontDirectories;
+    while (const FcChar8* directory = FcStrListNext(directories))
+        fontDirectories.append(QFile::decodeName(reinterpret_cast<const char*>(directory)));
+    FcStrListDone(directories);
+    EXPECT_EQ(fontDirectories.join(QLatin1Char('\n')).toStdString(), fonts::fontDirectory().toStdString());
 }
 
 TEST(Fonts, EveryCzechLetterHasAGlyphInEveryFace)
