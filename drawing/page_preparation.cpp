@@ -85,7 +85,8 @@ void PagePreparation::plan(Page& page)
     });
     // What was set is let go of again unless the page is up: setting it
     // anew with the fonts ready takes under a millisecond, while all pages'
-    // set text held at once would be megabytes the program waits with.
+    // set text held at once would be megabytes the program waits with. A
+    // text too long to set again on a click keeps its setting (TextPicture).
     work_.push_back([&page] {
         if (page.shown)
             return;

@@ -277,6 +277,13 @@ const TextPicture::Set& TextPicture::set() const
     return *set_;
 }
 
+void TextPicture::release() const
+{
+    constexpr qsizetype longMarkup = 3000;
+    if (markup_.size() < longMarkup)
+        set_.reset();
+}
+
 QRect TextPicture::wordBox(const QString& tag) const
 {
     for (const Word& word : set().words)

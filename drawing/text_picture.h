@@ -41,7 +41,11 @@ public:
     QSize size() const override { return style_.size.isEmpty() ? set().picture.size() : style_.size; }
     void draw(QPainter& painter, QPoint topLeft) const override { set().picture.draw(painter, topLeft); }
     void prepare() const override { set(); }
-    void release() const override { set_.reset(); }
+    // Lets the set glyphs go, unless the text is long: setting the list of
+    // sources again, over 4,000 characters, takes some 4 ms, too long for the
+    // click that shows it. Every other text sets again in under a millisecond.
+    void release() const override;
+    bool isSet() const { return set_ != nullptr; }
 
     const VectorPicture& vector() const { return set().picture; }
 

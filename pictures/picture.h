@@ -26,8 +26,8 @@ public:
     // is quick; for the program's idle time. Never throws.
     virtual void prepare() const {}
 
-    // Lets go of what prepare() or a draw made that can be made again; the
-    // next draw makes it again, the same. Never throws.
+    // Lets go of what prepare() or a draw made, where that is quickly made
+    // again; the next draw makes it again, the same. Never throws.
     virtual void release() const {}
 
     bool isEmpty() const { return size().isEmpty(); }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/page_preparation.h"
+#include "drawing/text_picture.h"
 #include "pages/catalogue.h"
 #include "pictures/jpeg_picture.h"
 #include "shell/page_window.h"
@@ -39,6 +40,39 @@ TEST(PagePreparation, PagesPaintTheSameWhetherReadiedAheadOrInTheMiddleOfIt)
         SCOPED_TRACE(page->name().toStdString());
         EXPECT_EQ(renderPage(*page), renderPage(untouched.program.page(page->number())));
     }
+}
+
+// The text pictures of a page, those in its scroll box included.
+std::vector<const TextPicture*> textPictures(const ElementList& elements)
+{
+    std::vector<const TextPicture*> found;
+    for (const auto& element : elements) {
+        if (element->kind() == Element::Kind::ScrollBox) {
+            const auto inner = textPictures(static_cast<const ScrollBox&>(*element).children);
+            found.insert(found.end(), inner.begin(), inner.end());
+        } else if (element->kind() == Element::Kind::Image) {
+            if (const auto* text = dynamic_cast<const TextPicture*>(static_cast<const Image&>(*element).picture()))
+                found.push_back(text);
+        }
+    }
+    return found;
+}
+
+// Readied pages let their set text go again, except a text too long to set
+// on the click that shows it: the list of sources.
+TEST(PagePreparation, OnlyTheLongTextStaysSetOnPagesNotShown)
+{
+    testing::ProgramFixture readied;
+    PagePreparation preparation(readied.program);
+    while (preparation.step()) {
+    }
+    for (const auto& page : readied.program.pages()) {
+        for (const TextPicture* text : textPictures(page->elements())) {
+            SCOPED_TRACE(page->name().toStdString());
+            EXPECT_EQ(text->isSet(), page->number() == 6);
+        }
+    }
+    ASSERT_EQ(textPictures(readied.program.page(6).elements()).size(), 1u);
 }
 
 // A 40 x 30 picture drawn on magenta.
