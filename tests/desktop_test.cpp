@@ -157,22 +157,28 @@ protected:
     bool withManager() const { return GetParam(); }
     static QString programPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/veloran"); }
 
-    // The program's shown windows, top first: with a manager as it stacks its
-    // clients, without one as the X server stacks the top-level windows.
-    std::vector<Window> shownPages() const
+    // The windows, top first: with a manager as it stacks its clients,
+    // without one as the X server stacks the top-level windows.
+    std::vector<xcb_window_t> topFirstWindows() const
     {
-        std::vector<xcb_window_t> bottomFirst;
+        std::vector<xcb_window_t> windows;
         if (withManager()) {
             for (quint32 id : display_->words(display_->root(), "_NET_CLIENT_LIST_STACKING"))
-                bottomFirst.push_back(id);
+                windows.push_back(id);
         } else {
-            bottomFirst = display_->topLevels();
+            windows = display_->topLevels();
         }
+        return {windows.rbegin(), windows.rend()};
+    }
+
+    // The program's shown pages among them.
+    std::vector<Window> shownPages() const
+    {
         std::vector<Window> topFirst;
-        for (auto it = bottomFirst.rbegin(); it != bottomFirst.rend(); ++it) {
-            const QByteArray role = display_->property(*it, "WM_WINDOW_ROLE");
-            if (role.startsWith("Form") && display_->viewable(*it))
-                topFirst.push_back({*it, role});
+        for (const xcb_window_t id : topFirstWindows()) {
+            const QByteArray role = display_->property(id, "WM_WINDOW_ROLE");
+            if (role.startsWith("Form") && display_->viewable(id))
+                topFirst.push_back({id, role});
         }
         return topFirst;
     }
@@ -185,7 +191,24 @@ protected:
         return roles;
     }
 
-    bool waitForPages(const std::vector<QByteArray>& topFirst) { return waitUntil([&] { return shownRoles() == topFirst; }); }
+    // Waits until the shown pages are `topFirst`; otherwise says what the
+    // display holds, so that a failure on a loaded machine can be read.
+    ::testing::AssertionResult waitForPages(const std::vector<QByteArray>& topFirst)
+    {
+        if (waitUntil([&] { return shownRoles() == topFirst; }))
+            return ::testing::AssertionSuccess();
+        ::testing::AssertionResult failure = ::testing::AssertionFailure();
+        failure << "the program is " << (program_.state() == QProcess::Running ? "running" : "not running");
+        if (program_.state() == QProcess::NotRunning)
+            failure << (program_.exitStatus() == QProcess::CrashExit ? " (it crashed)" : " (it ended)");
+        failure << "; windows, top first:";
+        for (const xcb_window_t id : topFirstWindows()) {
+            const QByteArray role = display_->property(id, "WM_WINDOW_ROLE");
+            failure << " " << QByteArray::number(id, 16).constData() << (role.isEmpty() ? "" : "=") << role.constData()
+                    << (display_->viewable(id) ? "" : " (not viewable)");
+        }
+        return failure;
+    }
 
     // A left click at a point of the screen; the pages sit where the program
     // centres them on this 1280 x 1024 screen.
