@@ -70,9 +70,11 @@ public:
     }
 
     // The root's children, bottom first.
-    std::vector<xcb_window_t> topLevels() const
+    std::vector<xcb_window_t> topLevels() const { return children(root()); }
+
+    std::vector<xcb_window_t> children(xcb_window_t parent) const
     {
-        auto* reply = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root()), nullptr);
+        auto* reply = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, parent), nullptr);
         std::vector<xcb_window_t> out;
         if (reply) {
             const xcb_window_t* children = xcb_query_tree_children(reply);
@@ -201,12 +203,29 @@ protected:
         failure << "the program is " << (program_.state() == QProcess::Running ? "running" : "not running");
         if (program_.state() == QProcess::NotRunning)
             failure << (program_.exitStatus() == QProcess::CrashExit ? " (it crashed)" : " (it ended)");
-        failure << "; windows, top first:";
-        for (const xcb_window_t id : topFirstWindows()) {
+        if (withManager()) {
+            failure << "; the window manager is " << (manager_.state() == QProcess::Running ? "running" : "not running")
+                    << " and said \"" << manager_.readAllStandardError().trimmed().constData() << "\"";
+        }
+        const auto describe = [&](xcb_window_t id) {
             const QByteArray role = display_->property(id, "WM_WINDOW_ROLE");
             failure << " " << QByteArray::number(id, 16).constData() << (role.isEmpty() ? "" : "=") << role.constData()
                     << (display_->viewable(id) ? "" : " (not viewable)");
-        }
+        };
+        failure << "; windows, top first:";
+        for (const xcb_window_t id : topFirstWindows())
+            describe(id);
+        // With a manager, the program's windows may exist without being its clients.
+        failure << "; the program's windows on the display:";
+        const std::function<void(xcb_window_t, int)> walk = [&](xcb_window_t parent, int depth) {
+            for (const xcb_window_t id : display_->children(parent)) {
+                if (display_->property(id, "WM_WINDOW_ROLE").startsWith("Form"))
+                    describe(id);
+                else if (depth < 2)
+                    walk(id, depth + 1);
+            }
+        };
+        walk(display_->root(), 0);
         return failure;
     }
 
