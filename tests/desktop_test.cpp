@@ -13,6 +13,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -67,6 +68,23 @@ public:
         const bool result = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
         std::free(reply);
         return result;
+    }
+
+    // A small window of this connection, mapped; and gone again.
+    xcb_window_t mapWindow() const
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        const xcb_window_t window = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_map_window(connection_, window);
+        xcb_flush(connection_);
+        return window;
+    }
+    void destroyWindow(xcb_window_t window) const
+    {
+        xcb_destroy_window(connection_, window);
+        xcb_flush(connection_);
     }
 
     // The root's children, bottom first.
@@ -136,6 +154,7 @@ protected:
             manager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
             ASSERT_TRUE(manager_.waitForStarted());
             ASSERT_TRUE(waitUntil([&] { return !display_->property(display_->root(), "_NET_SUPPORTING_WM_CHECK").isEmpty(); }));
+            ASSERT_TRUE(managerTakesWindows()) << "the window manager manages no window";
         }
         program_.setProcessEnvironment(environment_);
         program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -157,6 +176,26 @@ protected:
     }
 
     bool withManager() const { return GetParam(); }
+
+    // Openbox announces itself before it has finished starting, and a window
+    // mapped in between stays unmanaged, unseen. It is ready once a window
+    // mapped now becomes its client; the probe is gone again before the
+    // program starts, so the client list is the program's alone.
+    bool managerTakesWindows()
+    {
+        const auto listed = [&](xcb_window_t window) {
+            const std::vector<quint32> clients = display_->words(display_->root(), "_NET_CLIENT_LIST");
+            return std::find(clients.begin(), clients.end(), window) != clients.end();
+        };
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const xcb_window_t probe = display_->mapWindow();
+            const bool managed = waitUntil([&] { return listed(probe); }, 500);
+            display_->destroyWindow(probe);
+            if (managed)
+                return waitUntil([&] { return !listed(probe); });
+        }
+        return false;
+    }
     static QString programPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/veloran"); }
 
     // The windows, top first: with a manager as it stacks its clients,
