@@ -196,6 +196,7 @@ protected:
         }
         return false;
     }
+
     static QString programPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/veloran"); }
 
     // The windows, top first: with a manager as it stacks its clients,
