@@ -41,9 +41,10 @@ public:
     QSize size() const override { return style_.size.isEmpty() ? set().picture.size() : style_.size; }
     void draw(QPainter& painter, QPoint topLeft) const override { set().picture.draw(painter, topLeft); }
     void prepare() const override { set(); }
-    // Lets the set glyphs go, unless the text is long: setting the list of
-    // sources again, over 4,000 characters, takes some 4 ms, too long for the
-    // click that shows it. Every other text sets again in under a millisecond.
+    // Lets the set glyphs go, unless the markup runs to 3,000 characters or
+    // more. Only the list of sources does; setting it again takes some 4 ms,
+    // too long for the click that shows it. Every other text sets again in
+    // under a millisecond.
     void release() const override;
     bool isSet() const { return set_ != nullptr; }
 

@@ -70,7 +70,7 @@ public:
         return result;
     }
 
-    // A small window of this connection, mapped; and gone again.
+    // Maps a small window of this connection; destroyWindow() takes it away.
     xcb_window_t mapWindow() const
     {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
