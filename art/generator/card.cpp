@@ -95,6 +95,17 @@ void drawPanel(QPainter& painter, const QRectF& panel, bool diagram)
 
 QImage renderCard(const PictureEntry& entry, const Kind& kind)
 {
+    // Where the page covers the card's foot, the card is laid out in the rows
+    // left in view, so its caption is not cut.
+    if (entry.shownHeight > 0 && entry.shownHeight < entry.height) {
+        PictureEntry shown = entry;
+        shown.shownHeight = 0;
+        shown.height = entry.shownHeight;
+        QImage image(entry.width, entry.height, QImage::Format_RGB32);
+        image.fill(frameColor);
+        QPainter(&image).drawImage(0, 0, renderCard(shown, kind));
+        return image;
+    }
     const int width = entry.width;
     const int height = entry.height;
     QImage image(width, height, QImage::Format_RGB32);

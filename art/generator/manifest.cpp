@@ -25,7 +25,8 @@ QList<PictureEntry> readManifest(const QString& path, QString* error)
         bool widthOk = false;
         bool heightOk = false;
         PictureEntry entry;
-        if (fields.size() == 6) {
+        bool shownOk = fields.size() == 6;
+        if (fields.size() == 6 || fields.size() == 7) {
             entry.fileName = fields[0];
             entry.width = fields[1].toInt(&widthOk);
             entry.height = fields[2].toInt(&heightOk);
@@ -34,13 +35,17 @@ QList<PictureEntry> readManifest(const QString& path, QString* error)
             entry.darkFoot = fields[4] == QLatin1String("dark-foot");
             entry.darkHead = fields[4] == QLatin1String("dark-head");
             entry.subject = fields[5];
+            if (fields.size() == 7)
+                entry.shownHeight = fields[6].toInt(&shownOk);
         }
-        const bool knownLabel = fields.size() == 6
+        const bool knownLabel = (fields.size() == 6 || fields.size() == 7)
             && (fields[4] == QLatin1String("caption") || fields[4] == QLatin1String("plain")
                 || fields[4] == QLatin1String("dark-foot") || fields[4] == QLatin1String("dark-head"));
-        if (!widthOk || !heightOk || entry.width <= 0 || entry.height <= 0 || !knownLabel
+        if (!widthOk || !heightOk || entry.width <= 0 || entry.height <= 0 || !knownLabel || !shownOk
+            || entry.shownHeight < 0 || entry.shownHeight > entry.height
             || entry.fileName.isEmpty() || entry.kind.isEmpty()) {
-            *error = QStringLiteral("%1:%2: expected file, width, height, kind, caption|plain|dark-foot|dark-head, subject")
+            *error = QStringLiteral("%1:%2: expected file, width, height, kind, caption|plain|dark-foot|dark-head, subject"
+                                        " and optionally the height shown")
                          .arg(path)
                          .arg(lineNumber);
             return {};

@@ -15,6 +15,7 @@ struct PictureEntry {
     bool darkFoot = false; // the page writes a white caption over the card's lower edge
     bool darkHead = false; // ... or over its upper edge
     QString subject;    // Czech line printed on the card
+    int shownHeight = 0;  // the rows from the top its page leaves in view; 0: all
 };
 
 // Reads the tab-separated manifest; a malformed line is reported in `error`
