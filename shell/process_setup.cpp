@@ -55,6 +55,14 @@ void goWithoutStartingASessionBus()
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
+void goWithoutAnInputMethod()
+{
+    // Nothing in the program takes typed text, so an input method would only
+    // cost start-up: loading its plugin, and for some a D-Bus connection to
+    // their daemon. Key presses still arrive as they are.
+    qputenv("QT_IM_MODULE", "none");
+}
+
 } // namespace
 
 void returnFreedMemory()
@@ -70,6 +78,7 @@ void prepareProcess()
     shareHeapsAmongThreads();
     fonts::useBundledFonts();
     goWithoutStartingASessionBus();
+    goWithoutAnInputMethod();
 }
 
 } // namespace veloran

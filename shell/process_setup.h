@@ -13,7 +13,8 @@ namespace veloran {
 // - the bundled fonts become the only fonts the program sees;
 // - without a session bus the D-Bus library, which Qt loads, would start one
 //   (a dbus-launch process that records the bus under the home folder); the
-//   program starts no process and writes no files, so it goes without.
+//   program starts no process and writes no files, so it goes without;
+// - no input method: the program takes no typed text.
 void prepareProcess();
 
 // Hands the memory pages that freed blocks leave inside the heap back to the

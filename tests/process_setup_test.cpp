@@ -31,5 +31,27 @@ TEST(ProcessSetup, StartsNoSessionBusButKeepsOneThatIsThere)
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
+// The desktop's input method (ibus, fcitx) is not loaded: nothing is typed.
+TEST(ProcessSetup, GoesWithoutAnInputMethodWhateverTheDesktopNames)
+{
+    const QByteArray saved = qgetenv("QT_IM_MODULE");
+    const bool wasSet = qEnvironmentVariableIsSet("QT_IM_MODULE");
+
+    for (const char* desktops : {"ibus", ""}) {
+        SCOPED_TRACE(desktops);
+        if (*desktops)
+            qputenv("QT_IM_MODULE", desktops);
+        else
+            qunsetenv("QT_IM_MODULE");
+        prepareProcess();
+        EXPECT_EQ(qgetenv("QT_IM_MODULE"), QByteArray("none"));
+    }
+
+    if (wasSet)
+        qputenv("QT_IM_MODULE", saved);
+    else
+        qunsetenv("QT_IM_MODULE");
+}
+
 } // namespace
 } // namespace veloran
