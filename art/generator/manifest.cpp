@@ -25,8 +25,9 @@ QList<PictureEntry> readManifest(const QString& path, QString* error)
         bool widthOk = false;
         bool heightOk = false;
         PictureEntry entry;
+        const bool fieldCountOk = fields.size() == 6 || fields.size() == 7;
         bool shownOk = fields.size() == 6;
-        if (fields.size() == 6 || fields.size() == 7) {
+        if (fieldCountOk) {
             entry.fileName = fields[0];
             entry.width = fields[1].toInt(&widthOk);
             entry.height = fields[2].toInt(&heightOk);
@@ -38,7 +39,7 @@ QList<PictureEntry> readManifest(const QString& path, QString* error)
             if (fields.size() == 7)
                 entry.shownHeight = fields[6].toInt(&shownOk);
         }
-        const bool knownLabel = (fields.size() == 6 || fields.size() == 7)
+        const bool knownLabel = fieldCountOk
             && (fields[4] == QLatin1String("caption") || fields[4] == QLatin1String("plain")
                 || fields[4] == QLatin1String("dark-foot") || fields[4] == QLatin1String("dark-head"));
         if (!widthOk || !heightOk || entry.width <= 0 || entry.height <= 0 || !knownLabel || !shownOk
