@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 
 #include <set>
 
+#include "drawing/artwork.h"
 #include "support/program_fixture.h"
 
 namespace veloran {
@@ -59,6 +62,53 @@ TEST(PictureLoads, NoFileOfTheDataFolderIsUnused)
     EXPECT_EQ(loaded.size(), 188u);
     for (const QString& file : files)
         EXPECT_TRUE(loaded.count(file)) << file.toStdString() << " is loaded by no page";
+}
+
+// A page's arrow may stand on the edge of a picture card, pointing from it
+// at its topic; it must leave the card's caption whole: under the arrow's
+// box the card has no accent bar and no dark caption ink.
+TEST(PictureLoads, NoArrowCoversTheCaptionOfTheCardItStandsOn)
+{
+    testing::ProgramFixture f;
+    std::set<const Picture*> arrows;
+    using artwork::ArrowLength;
+    using artwork::Direction;
+    for (Direction direction : {Direction::Left, Direction::Right, Direction::Up, Direction::Down,
+                                Direction::DownLeft, Direction::DownRight})
+        for (ArrowLength length : {ArrowLength::Short, ArrowLength::Long})
+            arrows.insert(artwork::arrowIcon(direction, length).get());
+
+    int cardsUnderArrows = 0;
+    for (const auto& page : f.program.pages()) {
+        for (const PictureLoad& load : page->loads()) {
+            const Image* card = page->imageNamed(load.image);
+            ASSERT_TRUE(card && card->picture()) << load.path.toStdString();
+            for (const auto& element : page->elements()) {
+                const auto* arrow = element->kind() == Element::Kind::Image ? static_cast<const Image*>(element.get()) : nullptr;
+                if (!arrow || !arrows.count(arrow->picture()) || !arrow->box.intersects(card->box))
+                    continue;
+                ++cardsUnderArrows;
+                QImage pixels(card->box.size(), QImage::Format_RGB32);
+                pixels.fill(Qt::white);
+                QPainter painter(&pixels);
+                card->picture()->draw(painter, {0, 0});
+                painter.end();
+                const QRect under = (arrow->box & card->box).translated(-card->box.topLeft());
+                int accent = 0;
+                int ink = 0;
+                for (int y = under.top(); y <= under.bottom(); ++y)
+                    for (int x = under.left(); x <= under.right(); ++x) {
+                        const QColor c = pixels.pixelColor(x, y);
+                        accent += c.green() > c.red() + 60 && c.blue() > c.red() + 40;
+                        ink += std::max({c.red(), c.green(), c.blue()}) < 0x80;
+                    }
+                EXPECT_EQ(accent + ink, 0) << page->name().toStdString() << ": the arrow at " << arrow->box.x() << ","
+                                           << arrow->box.y() << " covers " << accent << " accent and " << ink
+                                           << " ink pixels of " << load.path.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(cardsUnderArrows, 30);
 }
 
 } // namespace

@@ -18,6 +18,9 @@ namespace {
 const QColor frameColor(0xee, 0xed, 0xe6);
 const QColor frameLine(0xa8, 0xa5, 0x97);
 const QColor panelLine(0xcc, 0xc9, 0xbd);
+// The pages' arrows are at most 19 wide and stand a pixel in from the card's
+// edge, or reach up to ten pixels into it from outside.
+constexpr int arrowClearance = 25;
 
 // Breaks `text` into lines no wider than `width`; returns the lines.
 QStringList wrap(const QString& text, const QFont& font, int width)
@@ -139,15 +142,22 @@ QImage renderCard(const PictureEntry& entry, const Kind& kind)
             painter.fillRect(QRect(box.left() - 6, box.top() + 4, 3, box.height() - 8), kit::accent);
             drawCaption(painter, caption, box);
         } else {
+            // Where the page stands its arrow at a lower corner of the card,
+            // the caption keeps clear of it; at the left the arrow marks the
+            // caption in place of the accent bar.
+            using Arrow = PictureEntry::Arrow;
+            const int left = entry.arrowAtFoot == Arrow::Left ? arrowClearance : margin + 8;
+            const int right = entry.arrowAtFoot == Arrow::Right ? arrowClearance : margin;
             const int maxLines = height >= 200 ? 3 : 2;
-            const Caption caption = fitCaption(entry.subject, width - 2 * margin - 8, largest, maxLines);
+            const Caption caption = fitCaption(entry.subject, width - left - right, largest, maxLines);
             const int lineHeight = QFontMetrics(caption.font).lineSpacing();
             const int band = lineHeight * int(caption.lines.size()) + margin + 4;
             panel.setHeight(height - 2 * margin - band);
-            const QRect box(margin + 8, panel.bottom() + 1, width - 2 * margin - 8, band + margin - 1);
-            painter.fillRect(QRect(margin + 1, box.top() + box.height() / 2 - lineHeight * int(caption.lines.size()) / 2,
-                                   3, lineHeight * int(caption.lines.size())),
-                             kit::accent);
+            const QRect box(left, panel.bottom() + 1, width - left - right, band + margin - 1);
+            if (entry.arrowAtFoot != Arrow::Left)
+                painter.fillRect(QRect(margin + 1, box.top() + box.height() / 2 - lineHeight * int(caption.lines.size()) / 2,
+                                       3, lineHeight * int(caption.lines.size())),
+                                 kit::accent);
             drawCaption(painter, caption, box);
         }
     }

@@ -32,7 +32,10 @@ QList<PictureEntry> readManifest(const QString& path, QString* error)
             entry.width = fields[1].toInt(&widthOk);
             entry.height = fields[2].toInt(&heightOk);
             entry.kind = fields[3];
-            entry.captioned = fields[4] == QLatin1String("caption");
+            entry.arrowAtFoot = fields[4] == QLatin1String("caption-arrow-left")    ? PictureEntry::Arrow::Left
+                : fields[4] == QLatin1String("caption-arrow-right") ? PictureEntry::Arrow::Right
+                                                                     : PictureEntry::Arrow::None;
+            entry.captioned = fields[4] == QLatin1String("caption") || entry.arrowAtFoot != PictureEntry::Arrow::None;
             entry.darkFoot = fields[4] == QLatin1String("dark-foot");
             entry.darkHead = fields[4] == QLatin1String("dark-head");
             entry.subject = fields[5];
@@ -40,12 +43,13 @@ QList<PictureEntry> readManifest(const QString& path, QString* error)
                 entry.shownHeight = fields[6].toInt(&shownOk);
         }
         const bool knownLabel = fieldCountOk
-            && (fields[4] == QLatin1String("caption") || fields[4] == QLatin1String("plain")
+            && (entry.captioned || fields[4] == QLatin1String("plain")
                 || fields[4] == QLatin1String("dark-foot") || fields[4] == QLatin1String("dark-head"));
         if (!widthOk || !heightOk || entry.width <= 0 || entry.height <= 0 || !knownLabel || !shownOk
             || entry.shownHeight < 0 || entry.shownHeight > entry.height
             || entry.fileName.isEmpty() || entry.kind.isEmpty()) {
-            *error = QStringLiteral("%1:%2: expected file, width, height, kind, caption|plain|dark-foot|dark-head, subject"
+            *error = QStringLiteral("%1:%2: expected file, width, height, kind,"
+                                        " caption|caption-arrow-left|caption-arrow-right|plain|dark-foot|dark-head, subject"
                                         " and optionally the height shown")
                          .arg(path)
                          .arg(lineNumber);

@@ -12,6 +12,8 @@ struct PictureEntry {
     int height = 0;
     QString kind;       // drawing to use: "illustration" or a kind name, optionally "kind:variant"
     bool captioned = true; // false where the page asks what the picture shows
+    enum class Arrow { None, Left, Right };
+    Arrow arrowAtFoot = Arrow::None; // the page's arrow stands at this lower corner of the card
     bool darkFoot = false; // the page writes a white caption over the card's lower edge
     bool darkHead = false; // ... or over its upper edge
     QString subject;    // Czech line printed on the card
