@@ -77,7 +77,7 @@ Form201::Form201(Program& program)
 
     disadvantages(*this, {.at = {316, 670}, .width = 429,
                           .items = {QStringLiteral("- nemožnost záznamu v domácích podmínkách"),
-                                    QStringLiteral("- náchylnost na mechanické poškození (poškrábáním atd.)"),
+                                    QStringLiteral("- náchylnost na mechanické poškození (poškrábaním atd.)"),
                                     QStringLiteral("- opotřebování a ztráta kvality při opakovaném přehrávání")}});
 }
 

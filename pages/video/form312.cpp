@@ -76,7 +76,7 @@ Form312::Form312(Program& program)
     advantages(*this, {.at = {20, 669}, .width = 306, .items = {QStringLiteral("- malé rozměry a hmotnost"), QStringLiteral("- mobilita přístroje"),
                                  QStringLiteral("- možnost volby velikosti projekční plochy")}, .boxHeight = 61});
     disadvantages(*this, {.at = {324, 669}, .width = 306, .items = {QStringLiteral("- omezená životnost a aktivní chlazení lampy"),
-                                    QStringLiteral("- nutnost zatemnění projekční místnosti"), QStringLiteral("- cena")}, .boxHeight = 61});
+                                    QStringLiteral("- nutnost zatemění projekční místnosti"), QStringLiteral("- cena")}, .boxHeight = 61});
     useBar(*this, {.at = {628, 669}, .width = 376, .items = {QStringLiteral("- velkoplošné zobrazování vhodné pro prezentace"),
                              QStringLiteral("- stávající vybavení kinosálů"), QStringLiteral("- domácí kina")}, .boxHeight = 62});
 }
