@@ -7,6 +7,11 @@
 // Output, one line each:
 //   memory <when> peak-kb N rss-kb N
 //   show formNNN first-ms X warm-ms Y     (warm: the median of the later shows)
+//
+// SETTLE_MS and GAP_MS set the waits before the first click and between
+// shows; ONLY=NNN shows that one page alone, first in the process;
+// SHOW_DETAIL=1 adds a line per show: when show() returned, how long the
+// page's paint took and when the window's expose (or update) was handled.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -69,6 +74,8 @@ public:
     QWidget* target = nullptr;
     bool flushed = false;
     double paintMs = 0;
+    double exposeAtMs = 0;
+    QElapsedTimer* clock = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -89,6 +96,8 @@ protected:
         if (handling_ || (!expose && !update))
             return false;
         handling_ = true;
+        if (clock)
+            exposeAtMs = clock->nsecsElapsed() / 1e6;
         watched->event(event);
         handling_ = false;
         flushed = true;
@@ -145,10 +154,11 @@ int main(int argc, char** argv)
     std::map<int, double> first;
     std::map<int, std::vector<double>> warm;
     QElapsedTimer clock;
+    watch.clock = &clock;
     for (int pass = 0; pass <= warmPasses; ++pass) {
         for (const veloran::CatalogueRow& row : veloran::pageCatalogue()) {
             const int number = row.number;
-            if (number == 0)
+            if (number == 0 || (std::getenv("ONLY") && number != std::atoi(std::getenv("ONLY"))))
                 continue;
             veloran::Page& page = program.page(number);
             watch.flushed = false;
@@ -165,8 +175,8 @@ int main(int argc, char** argv)
             platform.runEventsUntil([&] { return watch.flushed; });
             const double elapsed = clock.nsecsElapsed() / 1e6;
             if (std::getenv("SHOW_DETAIL"))
-                std::printf("detail form%03d pass %d total-ms %.2f show-ms %.2f paint-ms %.2f\n", number, pass, elapsed,
-                            showMs, watch.paintMs);
+                std::printf("detail form%03d pass %d total-ms %.2f show-ms %.2f paint-ms %.2f expose-at %.2f\n", number, pass, elapsed,
+                            showMs, watch.paintMs, watch.exposeAtMs);
             if (pass == 0)
                 first[number] = elapsed;
             else
