@@ -152,7 +152,15 @@ void paintShape(QPainter& painter, const Shape& shape)
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (shape.mask)
         painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.setBrush(shape.brush);
+    // A mask ANDs its colours into what lies below, so a white interior
+    // leaves it as it is: only the outline need be drawn. The raster op has
+    // no fast path, and the frames over the photos are large.
+    const bool interiorChangesNothing = shape.mask && shape.brush.rgba() == 0xffffffffu;
+    if (interiorChangesNothing && shape.penClear) {
+        painter.restore();
+        return;
+    }
+    painter.setBrush(interiorChangesNothing ? QBrush(Qt::NoBrush) : QBrush(shape.brush));
     if (shape.penClear) {
         // Without a pen only the interior is filled: the last column and row stay undrawn.
         painter.setPen(Qt::NoPen);

@@ -79,6 +79,24 @@ TEST(ShapeDrawing, MaskModeAndsFillAndOutlineWithWhatIsBelow)
     EXPECT_EQ(highlighted.pixelColor(4, 4), QColor(0x13 & 0xFF, 0x15 & 0xCE, 0x16 & 0xCE)) << "dark text stays dark";
 }
 
+// A white mask is drawn as its outline alone; whatever its figure, the
+// pixels inside stay exactly those below, and the outline still darkens them.
+TEST(ShapeDrawing, WhiteMaskOfEveryFigureLeavesItsInsideAsItWas)
+{
+    for (ShapeType type : {ShapeType::Rectangle, ShapeType::RoundRect, ShapeType::Circle}) {
+        QImage below = canvas({40, 40}, QColor(0x12, 0x34, 0x56));
+        for (int i = 0; i < 40; ++i)
+            below.setPixelColor(i, i, QColor(0xF0, 0xE0, 0xD0));
+        Shape frame = rectangle({0, 0, 40, 40}, Qt::white, colors::border);
+        frame.type = type;
+        frame.mask = true;
+        const QImage image = draw(frame, below);
+        for (QPoint inside : {QPoint(20, 20), QPoint(12, 20), QPoint(20, 27), QPoint(15, 15)})
+            EXPECT_EQ(image.pixelColor(inside), below.pixelColor(inside)) << int(type) << " at " << inside.x() << "," << inside.y();
+        EXPECT_EQ(image.pixelColor(20, 0), QColor(0x12 & 0xAC, 0x34 & 0xA8, 0x56 & 0x99)) << int(type) << " top edge";
+    }
+}
+
 TEST(ShapeDrawing, SeventeenPixelPenDrawsARingInsideTheBox)
 {
     Shape ring = rectangle({0, 0, 121, 121}, Qt::white, colors::band, 17);
