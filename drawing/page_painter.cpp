@@ -154,9 +154,19 @@ void paintShape(QPainter& painter, const Shape& shape)
         painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
     // A mask ANDs its colours into what lies below, so a white interior
     // leaves it as it is: only the outline need be drawn. The raster op has
-    // no fast path, and the frames over the photos are large.
+    // no fast path, and the frames over the photos are large; even Qt's
+    // stroke of their outline takes long, so a thin one is filled as four
+    // strips, one device pixel wide as the stroke would be.
     const bool interiorChangesNothing = shape.mask && shape.brush.rgba() == 0xffffffffu;
-    if (interiorChangesNothing && shape.penClear) {
+    const bool thinRectangle = shape.type == ShapeType::Rectangle && shape.penWidth <= 1
+        && painter.deviceTransform().type() <= QTransform::TxTranslate;
+    if (interiorChangesNothing && (shape.penClear || thinRectangle)) {
+        if (!shape.penClear) {
+            painter.fillRect(QRect(figure.left(), figure.top(), figure.width(), 1), shape.pen);
+            painter.fillRect(QRect(figure.left(), figure.bottom(), figure.width(), 1), shape.pen);
+            painter.fillRect(QRect(figure.left(), figure.top(), 1, figure.height()), shape.pen);
+            painter.fillRect(QRect(figure.right(), figure.top(), 1, figure.height()), shape.pen);
+        }
         painter.restore();
         return;
     }

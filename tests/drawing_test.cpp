@@ -94,6 +94,13 @@ TEST(ShapeDrawing, WhiteMaskOfEveryFigureLeavesItsInsideAsItWas)
         for (QPoint inside : {QPoint(20, 20), QPoint(12, 20), QPoint(20, 27), QPoint(15, 15)})
             EXPECT_EQ(image.pixelColor(inside), below.pixelColor(inside)) << int(type) << " at " << inside.x() << "," << inside.y();
         EXPECT_EQ(image.pixelColor(20, 0), QColor(0x12 & 0xAC, 0x34 & 0xA8, 0x56 & 0x99)) << int(type) << " top edge";
+
+        // On a screen of two device pixels to one, the outline stays one device pixel thin.
+        QImage sharp = canvas({80, 80}, QColor(0x12, 0x34, 0x56));
+        sharp.setDevicePixelRatio(2);
+        const QImage drawn = draw(frame, sharp);
+        EXPECT_EQ(drawn.pixelColor(40, 0), QColor(0x12 & 0xAC, 0x34 & 0xA8, 0x56 & 0x99)) << int(type) << " sharp top edge";
+        EXPECT_EQ(drawn.pixelColor(40, 1), QColor(0x12, 0x34, 0x56)) << int(type) << " sharp, below the edge";
     }
 }
 
