@@ -11,12 +11,15 @@
 // SETTLE_MS and GAP_MS set the waits before the first click and between
 // shows; ONLY=NNN shows that one page alone, first in the process;
 // SHOW_DETAIL=1 adds a line per show: when show() returned, how long the
-// page's paint took and when the window's expose (or update) was handled.
+// page's paint took, when the window's expose (or update) was handled, and
+// how many page faults the process took meanwhile (fresh memory touched).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
 #include <QWindow>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -172,11 +175,16 @@ int main(int argc, char** argv)
                 showMs = clock.nsecsElapsed() / 1e6;
                 watch.target = platform.window(page);
             });
+            rusage before{};
+            getrusage(RUSAGE_SELF, &before);
             platform.runEventsUntil([&] { return watch.flushed; });
             const double elapsed = clock.nsecsElapsed() / 1e6;
+            rusage after{};
+            getrusage(RUSAGE_SELF, &after);
             if (std::getenv("SHOW_DETAIL"))
-                std::printf("detail form%03d pass %d total-ms %.2f show-ms %.2f paint-ms %.2f expose-at %.2f\n", number, pass, elapsed,
-                            showMs, watch.paintMs, watch.exposeAtMs);
+                std::printf("detail form%03d pass %d total-ms %.2f show-ms %.2f paint-ms %.2f expose-at %.2f page-faults %ld\n",
+                            number, pass, elapsed, showMs, watch.paintMs, watch.exposeAtMs,
+                            after.ru_minflt - before.ru_minflt + after.ru_majflt - before.ru_majflt);
             if (pass == 0)
                 first[number] = elapsed;
             else
