@@ -1,7 +1,9 @@
 #include "pictures/deferred_picture.h"
 
 #include <QPainter>
+#include <QThreadPool>
 
+#include <atomic>
 #include <deque>
 #include <list>
 #include <utility>
@@ -40,6 +42,55 @@ DecodedPictures& decodedPictures()
 
 } // namespace
 
+// A decoding queued ahead of the draw: whoever comes first, a decoding
+// thread or the draw, does it; the other takes the result.
+class AheadDecoding {
+public:
+    AheadDecoding(HeldBytes held, DeferredPicture::Decoder decode) : held_(std::move(held)), decode_(decode) {}
+
+    void run()
+    {
+        if (claimed_.exchange(true))
+            return;
+        try {
+            result_.set_value(decode_(held_.unpacked()));
+        } catch (...) {
+            result_.set_exception(std::current_exception());
+        }
+        held_ = {};
+    }
+
+    // Throws what the decoding threw.
+    QImage take()
+    {
+        run();
+        return pixels_.get();
+    }
+
+private:
+    std::atomic<bool> claimed_{false};
+    HeldBytes held_;
+    DeferredPicture::Decoder decode_;
+    std::promise<QImage> result_;
+    std::future<QImage> pixels_ = result_.get_future();
+};
+
+namespace {
+
+// As many threads as cores, kept for the program's life: starting one for
+// each picture cost more than decoding a small one.
+struct DecodingThreads : QThreadPool {
+    DecodingThreads() { setExpiryTimeout(-1); }
+};
+
+QThreadPool& decodingThreads()
+{
+    static DecodingThreads threads;
+    return threads;
+}
+
+} // namespace
+
 DeferredPicture::~DeferredPicture()
 {
     forget();
@@ -69,7 +120,7 @@ const QImage& DeferredPicture::pixels() const
         return *decoded_;
     }
     try {
-        decoded_ = ahead_.valid() ? ahead_.get() : decode_(source_().unpacked());
+        decoded_ = ahead_ ? std::exchange(ahead_, nullptr)->take() : decode_(source_().unpacked());
     } catch (...) {
         // Damaged past its header, or out of memory: blank.
         failed_ = true;
@@ -85,12 +136,14 @@ const QImage& DeferredPicture::pixels() const
 
 void DeferredPicture::decodeAhead() const
 {
-    if (decoded_ || failed_ || ahead_.valid())
+    if (decoded_ || failed_ || ahead_)
         return;
     try {
-        // The bytes are taken here, on the program's thread: the worker
+        // The bytes are taken here, on the program's thread: the decoding
         // shares nothing with it but its own copy.
-        ahead_ = std::async(std::launch::async, [held = source_(), decode = decode_] { return decode(held.unpacked()); });
+        auto decoding = std::make_shared<AheadDecoding>(source_(), decode_);
+        decodingThreads().start([decoding] { decoding->run(); });
+        ahead_ = std::move(decoding);
     } catch (...) {
         // No thread to be had: the draw decodes.
     }

@@ -48,10 +48,12 @@ public:
     // never throws.
     void draw(QPainter& painter, QPoint topLeft) const override;
     void prepare() const override { pixels(); }
-    // Starts decoding on a worker thread, for a picture about to be drawn:
-    // the pictures of a page being shown decode side by side, and while the
-    // window system maps its window. The draw takes the pixels, waiting for
-    // them if it must. Does nothing for a picture decoded or being decoded.
+    // Queues the decoding for the program's decoding threads, for a picture
+    // about to be drawn: the pictures of a page being shown decode side by
+    // side, in the order they are drawn, and while the window system maps
+    // its window. The draw takes the pixels, waiting for them if a thread is
+    // at work on them, or decoding them itself if none has taken them up yet.
+    // Does nothing for a picture decoded or being decoded.
     void decodeAhead() const;
 
     bool decoded() const { return decoded_.has_value(); }
@@ -69,7 +71,7 @@ private:
     Source source_;
     Decoder decode_;
     mutable std::optional<QImage> decoded_;
-    mutable std::future<QImage> ahead_;  // the worker's decoding, from bytes of its own
+    mutable std::shared_ptr<class AheadDecoding> ahead_;  // queued or under way, from bytes of its own
     mutable bool failed_ = false;
 };
 

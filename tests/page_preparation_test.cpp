@@ -4,6 +4,11 @@
 // window serving another page.
 #include <QImage>
 #include <QPainter>
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +135,51 @@ TEST(PagePreparation, PicturesDecodedAheadDrawTheSame)
     blank.fill(Qt::magenta);
     EXPECT_EQ(drawn(failing), blank);
     EXPECT_FALSE(failing.decoded());
+}
+
+// While every decoding thread is busy, a picture queued behind them is
+// decoded by its own draw, which does not wait for the others.
+TEST(PagePreparation, ADrawDecodesWhatNoThreadHasTakenUpYet)
+{
+    static std::atomic<int> busy{0};
+    static std::atomic<bool> released{false};
+    static std::thread::id decodedOn;
+    const auto holdThread = [](QByteArrayView) -> QImage {
+        ++busy;
+        while (!released)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return QImage();
+    };
+    const auto noteThread = [](QByteArrayView) -> QImage {
+        decodedOn = std::this_thread::get_id();
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        return image;
+    };
+    busy = 0;
+    released = false;
+    const int threads = QThread::idealThreadCount();
+    std::vector<std::unique_ptr<DeferredPicture>> held;
+    for (int i = 0; i < threads; ++i) {
+        held.push_back(std::make_unique<DeferredPicture>(QSize(4, 4), [] { return HeldBytes{}; }, holdThread));
+        held.back()->decodeAhead();
+    }
+    for (int wait = 0; busy < threads && wait < 5000; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(busy, threads) << "every decoding thread at work";
+    // Should the draw wait after all, the threads are let go in a while.
+    std::thread release([] {
+        for (int wait = 0; wait < 2000 && !released; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        released = true;
+    });
+    const DeferredPicture queued(QSize(4, 4), [] { return HeldBytes{QByteArray("bytes")}; }, noteThread);
+    queued.decodeAhead();
+    const QImage pixels = drawn(queued);
+    EXPECT_EQ(decodedOn, std::this_thread::get_id()) << "decoded by the draw, not after the others";
+    EXPECT_EQ(pixels.pixelColor(1, 1), QColor(Qt::darkGreen));
+    released = true;
+    release.join();
 }
 
 // A window made for the largest pages waits, its buffer ready; its buffer
