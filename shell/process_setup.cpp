@@ -43,9 +43,9 @@ void prepareStartupHeap()
 
 void shareHeapsAmongThreads()
 {
-    // Photos decode on short-lived worker threads. Each would otherwise get
-    // a heap of its own, and freed pixels scattered over many heaps are
-    // memory the process keeps: one heap for the workers, beside the main one.
+    // Photos decode on worker threads. Each would otherwise get a heap of
+    // its own, and freed pixels scattered over many heaps are memory the
+    // process keeps: one heap for the workers, beside the main one.
     mallopt(M_ARENA_MAX, 2);
 }
 
