@@ -158,9 +158,11 @@ void paintShape(QPainter& painter, const Shape& shape)
     // stroke of their outline takes long, so a thin one is filled as four
     // strips, one device pixel wide as the stroke would be.
     const bool interiorChangesNothing = shape.mask && shape.brush.rgba() == 0xffffffffu;
-    const bool thinRectangle = shape.type == ShapeType::Rectangle && shape.penWidth <= 1
-        && painter.deviceTransform().type() <= QTransform::TxTranslate;
-    if (interiorChangesNothing && (shape.penClear || thinRectangle)) {
+    const auto thinRectangle = [&] {
+        return shape.type == ShapeType::Rectangle && shape.penWidth <= 1
+            && painter.deviceTransform().type() <= QTransform::TxTranslate;
+    };
+    if (interiorChangesNothing && (shape.penClear || thinRectangle())) {
         if (!shape.penClear) {
             painter.fillRect(QRect(figure.left(), figure.top(), figure.width(), 1), shape.pen);
             painter.fillRect(QRect(figure.left(), figure.bottom(), figure.width(), 1), shape.pen);

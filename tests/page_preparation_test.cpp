@@ -158,6 +158,10 @@ TEST(PagePreparation, ADrawDecodesWhatNoThreadHasTakenUpYet)
     };
     busy = 0;
     released = false;
+    // Whatever happens below, the held threads are let go before the test ends.
+    struct LetGo {
+        ~LetGo() { released = true; }
+    } letGo;
     const int threads = QThread::idealThreadCount();
     std::vector<std::unique_ptr<DeferredPicture>> held;
     for (int i = 0; i < threads; ++i) {
