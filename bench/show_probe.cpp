@@ -71,7 +71,8 @@ void printMemory(const char* when)
 // Notes when a watched page window has handed its pixels to the window
 // system: Qt paints a top-level widget and flushes its backing store while
 // it handles the window's expose event or the widget's update request, so
-// the moment either has been handled is when the pixels have left.
+// the moment the one that painted it has been handled is when the pixels
+// have left.
 class FlushWatch : public QObject {
 public:
     QWidget* target = nullptr;
@@ -91,6 +92,7 @@ protected:
             painting_ = true;
             watched->event(event);
             painting_ = false;
+            ++paints_;
             paintMs += paint.nsecsElapsed() / 1e6;
             return true;
         }
@@ -99,17 +101,23 @@ protected:
         if (handling_ || (!expose && !update))
             return false;
         handling_ = true;
-        if (clock)
-            exposeAtMs = clock->nsecsElapsed() / 1e6;
+        const double at = clock ? clock->nsecsElapsed() / 1e6 : 0;
+        const int paintsBefore = paints_;
         watched->event(event);
         handling_ = false;
-        flushed = true;
+        // An update handled before the window is exposed paints nothing and
+        // hands nothing over; the pixels leave with the paint that follows.
+        if (paints_ != paintsBefore) {
+            exposeAtMs = at;
+            flushed = true;
+        }
         return true;
     }
 
 private:
     bool handling_ = false;
     bool painting_ = false;
+    int paints_ = 0;
 };
 
 void waitMilliseconds(veloran::QtPlatform& platform, int milliseconds)
