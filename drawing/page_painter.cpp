@@ -1,6 +1,8 @@
 #include "drawing/page_painter.h"
 
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -46,6 +48,43 @@ void drawFigure(QPainter& painter, ShapeType type, const QRect& r, int side)
         painter.drawEllipse(r);
         break;
     }
+}
+
+// ANDs a colour into a rectangle of the image being painted, pixel for pixel
+// as Qt's raster op does (alpha kept), without Qt's slow general path for
+// raster ops: the highlights behind link words are such rectangles. Only
+// into a 32-bit image, under a whole-pixel translation and a rectangular
+// clip; anything else is left to Qt, and false returned.
+bool andIntoImage(QPainter& painter, const QRect& rect, QRgb colour)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    QImage& image = *static_cast<QImage*>(device);
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32
+        && image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != int(transform.dx())
+        || transform.dy() != int(transform.dy()))
+        return false;
+    const QPoint shift(int(transform.dx()), int(transform.dy()));
+    QRect target = rect.translated(shift);
+    if (painter.hasClipping()) {
+        const QRegion clip = painter.clipRegion();
+        if (clip.rectCount() > 1)
+            return false;
+        target &= clip.boundingRect().translated(shift);
+    }
+    target &= image.rect();
+    const QRgb mask = colour | 0xff000000u;
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = target.left(); x <= target.right(); ++x)
+            line[x] &= mask;
+    }
+    return true;
 }
 
 void drawTextLine(QPainter& painter, const QString& line, int x, int baseline, const QFontMetrics& metrics)
@@ -118,70 +157,124 @@ void paintScrollBox(QPainter& painter, const Page& page, const ScrollBox& box)
     paintScrollBar(painter, box);
 }
 
+// Where an element may put pixels.
+QRect reach(const Element& element)
+{
+    if (element.kind() == Element::Kind::Label)
+        return element.box | textClip(static_cast<const Label&>(element));
+    return element.box;
+}
+
+// Paints the elements over a ground of the page's colour.
 void paintElements(QPainter& painter, const Page& page, const ElementList& elements)
 {
-    const QColor ground = colors::ground(page.kind());
+    PaintedBelow below{colors::ground(page.kind()), {}};
     for (const auto& element : elements) {
-        if (!element->visible)
-            continue;
+        if (!element->visible || element->kind() == Element::Kind::ScrollBox)
+            continue;  // scroll boxes are drawn last, above everything
         switch (element->kind()) {
         case Element::Kind::Shape:
-            paintShape(painter, static_cast<const Shape&>(*element));
+            paintShape(painter, static_cast<const Shape&>(*element), &below);
             break;
         case Element::Kind::Label:
-            paintLabel(painter, static_cast<const Label&>(*element), page.font, ground);
+            paintLabel(painter, static_cast<const Label&>(*element), page.font, below.ground, &below);
             break;
         case Element::Kind::Image:
             paintImage(painter, static_cast<const Image&>(*element));
             break;
         case Element::Kind::ScrollBox:
-            break;  // drawn last, above everything
+            break;
         }
+        below.painted.push_back(reach(*element));
     }
+}
+
+// Fills `area` with the ground's colour only where something other than the
+// ground lies: elsewhere it is there already.
+void fillOverGround(QPainter& painter, const QRect& area, const PaintedBelow& below)
+{
+    QRegion covered;
+    for (const QRect& r : below.painted)
+        if (r.intersects(area))
+            covered += r & area;
+    for (const QRect& r : covered)
+        painter.fillRect(r, below.ground);
 }
 
 } // namespace
 
-void paintShape(QPainter& painter, const Shape& shape)
+bool PaintedBelow::groundOnlyUnder(const QRect& area) const
+{
+    return std::none_of(painted.begin(), painted.end(), [&](const QRect& r) { return r.intersects(area); });
+}
+
+void paintShape(QPainter& painter, const Shape& shape, const PaintedBelow* below)
 {
     const QRect figure = figureRect(shape);
     if (figure.width() <= 0 || figure.height() <= 0)
         return;
     const int side = std::min(figure.width(), figure.height());
+    const bool onGround = below && below->groundOnlyUnder(figure);
+    // A mask ANDs its colours into what lies below; over the ground alone
+    // that gives plain colours, drawn the ordinary way: the raster op has no
+    // fast path in Qt. Not where its outline overlaps a coloured fill, which
+    // the raster op ANDs twice.
+    QColor pen = shape.pen;
+    QColor brush = shape.brush;
+    const bool plainColours = shape.mask && onGround && (shape.penClear || brush.rgba() == 0xffffffffu);
+    const bool anding = shape.mask && !plainColours;
+    if (plainColours) {
+        pen = QColor::fromRgb(pen.rgb() & below->ground.rgb());
+        brush = QColor::fromRgb(brush.rgb() & below->ground.rgb());
+    }
+    // An interior that leaves what lies below as it was is not drawn (white
+    // ANDed in); nor is one of the ground's colour where the ground is. The
+    // frames over the photos and the panels under the text are large.
+    const bool groundBrush = below && !anding && brush.rgba() == below->ground.rgba();
+    const bool interiorChangesNothing = (anding && brush.rgba() == 0xffffffffu) || (groundBrush && onGround);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (shape.mask)
+    if (anding)
         painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    // A mask ANDs its colours into what lies below, so a white interior
-    // leaves it as it is: only the outline need be drawn. The raster op has
-    // no fast path, and the frames over the photos are large; even Qt's
-    // stroke of their outline takes long, so a thin one is filled as four
-    // strips, one device pixel wide as the stroke would be.
-    const bool interiorChangesNothing = shape.mask && shape.brush.rgba() == 0xffffffffu;
-    const auto thinRectangle = [&] {
-        return shape.type == ShapeType::Rectangle && shape.penWidth <= 1
-            && painter.deviceTransform().type() <= QTransform::TxTranslate;
+    const auto fill = [&](const QRect& r, const QColor& colour) {
+        if (!anding || !andIntoImage(painter, r, colour.rgb()))
+            painter.fillRect(r, colour);
     };
-    if (interiorChangesNothing && (shape.penClear || thinRectangle())) {
+    // Even Qt's stroke of a large outline takes long under the raster op, so
+    // a thin one is filled as four strips, one device pixel wide as the
+    // stroke would be.
+    const bool thinRectangle = shape.type == ShapeType::Rectangle && shape.penWidth <= 1
+        && painter.deviceTransform().type() <= QTransform::TxTranslate;
+    // A rectangle of the ground's colour over other things covers them, and
+    // only them.
+    const bool coverOnly = groundBrush && !onGround && shape.type == ShapeType::Rectangle;
+    if (coverOnly)
+        fillOverGround(painter, shape.penClear ? figure.adjusted(0, 0, -1, -1) : figure, *below);
+    if ((interiorChangesNothing || coverOnly) && (shape.penClear || thinRectangle)) {
         if (!shape.penClear) {
-            painter.fillRect(QRect(figure.left(), figure.top(), figure.width(), 1), shape.pen);
-            painter.fillRect(QRect(figure.left(), figure.bottom(), figure.width(), 1), shape.pen);
-            painter.fillRect(QRect(figure.left(), figure.top(), 1, figure.height()), shape.pen);
-            painter.fillRect(QRect(figure.right(), figure.top(), 1, figure.height()), shape.pen);
+            fill(QRect(figure.left(), figure.top(), figure.width(), 1), pen);
+            fill(QRect(figure.left(), figure.bottom(), figure.width(), 1), pen);
+            fill(QRect(figure.left(), figure.top(), 1, figure.height()), pen);
+            fill(QRect(figure.right(), figure.top(), 1, figure.height()), pen);
         }
         painter.restore();
         return;
     }
-    painter.setBrush(interiorChangesNothing ? QBrush(Qt::NoBrush) : QBrush(shape.brush));
+    painter.setBrush(interiorChangesNothing || coverOnly ? QBrush(Qt::NoBrush) : QBrush(brush));
     if (shape.penClear) {
         // Without a pen only the interior is filled: the last column and row stay undrawn.
+        const QRect interior(figure.x(), figure.y(), figure.width() - 1, figure.height() - 1);
+        if (anding && shape.type == ShapeType::Rectangle && andIntoImage(painter, interior, brush.rgb())) {
+            painter.restore();
+            return;
+        }
         painter.setPen(Qt::NoPen);
-        drawFigure(painter, shape.type, QRect(figure.x(), figure.y(), figure.width() - 1, figure.height() - 1), side);
+        drawFigure(painter, shape.type, interior, side);
     } else {
-        QPen pen(shape.pen);
-        pen.setWidth(shape.penWidth <= 1 ? 0 : shape.penWidth);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(pen);
+        QPen outline(pen);
+        outline.setWidth(shape.penWidth <= 1 ? 0 : shape.penWidth);
+        outline.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(outline);
         drawFigure(painter, shape.type, figure.adjusted(0, 0, -1, -1), side);
     }
     painter.restore();
@@ -201,13 +294,19 @@ void paintLabelText(QPainter& painter, const Label& label, const FontSpec& pageF
     }
 }
 
-void paintLabel(QPainter& painter, const Label& label, const FontSpec& pageFont, const QColor& pageColor)
+void paintLabel(QPainter& painter, const Label& label, const FontSpec& pageFont, const QColor& pageColor,
+                const PaintedBelow* below)
 {
     if (label.box.isEmpty())
         return;
     painter.save();
-    if (!label.transparent)
-        painter.fillRect(label.box, label.color.value_or(pageColor));
+    if (!label.transparent) {
+        const QColor fill = label.color.value_or(pageColor);
+        if (below && fill == below->ground)
+            fillOverGround(painter, label.box, *below);
+        else
+            painter.fillRect(label.box, fill);
+    }
     painter.setClipRect(textClip(label), Qt::IntersectClip);
     if (label.enabled) {
         paintLabelText(painter, label, pageFont, {}, effectiveFont(label, pageFont).color);

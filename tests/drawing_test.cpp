@@ -104,6 +104,47 @@ TEST(ShapeDrawing, WhiteMaskOfEveryFigureLeavesItsInsideAsItWas)
     }
 }
 
+// Masks are ANDed in directly where they can be, without Qt's slow raster
+// op: the pixels must be those the raster op gives, whatever the format of
+// the image, the translation and the clip.
+TEST(ShapeDrawing, MasksAndExactlyAsQtsRasterOpDoes)
+{
+    Shape highlight = rectangle({5, 6, 40, 30}, colors::activeLink, std::nullopt);
+    highlight.mask = true;
+    Shape frame = rectangle({5, 6, 40, 30}, Qt::white, colors::border);
+    frame.mask = true;
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage below(60, 50, format);
+        for (int y = 0; y < below.height(); ++y)
+            for (int x = 0; x < below.width(); ++x)
+                below.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, x * y % 256));
+        for (const Shape* mask : {&highlight, &frame}) {
+            QImage ours = below.copy();
+            QImage qts = below.copy();
+            for (QImage* image : {&ours, &qts}) {
+                QPainter painter(image);
+                painter.translate(3, 4);
+                painter.setClipRect(0, 0, 30, 25);
+                if (image == &ours) {
+                    paintShape(painter, *mask);
+                    continue;
+                }
+                painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+                if (mask->penClear) {
+                    painter.setPen(Qt::NoPen);
+                    painter.setBrush(mask->brush);
+                    painter.drawRect(QRect(5, 6, 39, 29));
+                } else {
+                    painter.setPen(QPen(mask->pen, 0));
+                    painter.setBrush(Qt::NoBrush);
+                    painter.drawRect(QRect(5, 6, 39, 29));
+                }
+            }
+            EXPECT_EQ(ours, qts) << "format " << format << (mask->penClear ? ", highlight" : ", frame");
+        }
+    }
+}
+
 TEST(ShapeDrawing, SeventeenPixelPenDrawsARingInsideTheBox)
 {
     Shape ring = rectangle({0, 0, 121, 121}, Qt::white, colors::band, 17);
@@ -218,6 +259,45 @@ TEST_F(LabelDrawing, LabelsAreMeasuredWhenThePageIsFirstLookedInto)
     EXPECT_EQ(plain.lines, std::vector<QString>{QStringLiteral("abc")});
     EXPECT_EQ(nested.lines.size(), 2u);
     EXPECT_EQ(nested.box.height(), 2 * nested.lineHeight);
+}
+
+// A page leaves out what would only paint its ground again: panels and label
+// backgrounds of the ground's colour where nothing lies below them yet, and
+// it draws masks over the bare ground in plain colours. None of it may
+// change a pixel against painting every element in full.
+TEST_F(LabelDrawing, LeavingOutWhatOnlyRepaintsTheGroundChangesNoPixel)
+{
+    const QColor ground = colors::ground(page.kind());
+    shape(page, {.box = {10, 10, 60, 40}, .fill = colors::logoBlue});
+    shape(page, {.box = {40, 20, 80, 60}, .fill = ground, .outline = colors::border});
+    shape(page, {.box = {130, 10, 50, 50}, .fill = ground, .outline = colors::border});
+    shape(page, {.box = {130, 70, 50, 30}, .type = ShapeType::RoundRect, .fill = ground, .outline = colors::border});
+    shape(page, {.box = {20, 30, 30, 30}, .fill = ground, .outline = std::nullopt});
+    shape(page, {.box = {5, 5, 70, 30}, .type = ShapeType::RoundRect, .outline = colors::border, .mask = true});
+    shape(page, {.box = {190, 10, 40, 40}, .type = ShapeType::Circle, .fill = colors::glossary, .outline = colors::border,
+                 .mask = true});
+    shape(page, {.box = {20, 15, 30, 10}, .fill = colors::activeLink, .outline = std::nullopt, .mask = true});
+    shape(page, {.box = {135, 40, 30, 10}, .fill = colors::activeLink, .outline = std::nullopt, .mask = true});
+    text(page, {.at = {45, 30}, .caption = QStringLiteral("Cívka"), .font = arial(-13), .background = ground});
+    text(page, {.at = {135, 20}, .caption = QStringLiteral("Membrána"), .font = arial(-13), .background = ground});
+    text(page, {.at = {190, 60}, .caption = QStringLiteral("Magnet"), .font = arial(-13), .background = colors::boxFill});
+
+    QImage leftOut = canvas(page.clientSize(), Qt::black);
+    {
+        QPainter painter(&leftOut);
+        paintPage(painter, page);
+    }
+    QImage full = canvas(page.clientSize(), ground);
+    {
+        QPainter painter(&full);
+        for (const auto& element : page.elements()) {
+            if (element->kind() == Element::Kind::Shape)
+                paintShape(painter, static_cast<const Shape&>(*element));
+            else if (element->kind() == Element::Kind::Label)
+                paintLabel(painter, static_cast<const Label&>(*element), page.font, ground);
+        }
+    }
+    EXPECT_EQ(leftOut, full);
 }
 
 TEST(LabelLayout, DoubledAmpersandShowsOneAndWordWrapBreaksAtSpaces)
