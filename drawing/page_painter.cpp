@@ -243,14 +243,17 @@ void paintShape(QPainter& painter, const Shape& shape, const PaintedBelow* below
     // Even Qt's stroke of a large outline takes long under the raster op, so
     // a thin one is filled as four strips, one device pixel wide as the
     // stroke would be.
-    const bool thinRectangle = shape.type == ShapeType::Rectangle && shape.penWidth <= 1
-        && painter.deviceTransform().type() <= QTransform::TxTranslate;
+    const auto thinRectangle = [&] {
+        return shape.type == ShapeType::Rectangle && shape.penWidth <= 1
+            && painter.deviceTransform().type() <= QTransform::TxTranslate;
+    };
     // A rectangle of the ground's colour over other things covers them, and
     // only them.
     const bool coverOnly = groundBrush && !onGround && shape.type == ShapeType::Rectangle;
     if (coverOnly)
         fillOverGround(painter, shape.penClear ? figure.adjusted(0, 0, -1, -1) : figure, *below);
-    if ((interiorChangesNothing || coverOnly) && (shape.penClear || thinRectangle)) {
+    const bool outlineOnly = interiorChangesNothing || coverOnly;
+    if (outlineOnly && (shape.penClear || thinRectangle())) {
         if (!shape.penClear) {
             fill(QRect(figure.left(), figure.top(), figure.width(), 1), pen);
             fill(QRect(figure.left(), figure.bottom(), figure.width(), 1), pen);
@@ -260,7 +263,7 @@ void paintShape(QPainter& painter, const Shape& shape, const PaintedBelow* below
         painter.restore();
         return;
     }
-    painter.setBrush(interiorChangesNothing || coverOnly ? QBrush(Qt::NoBrush) : QBrush(brush));
+    painter.setBrush(outlineOnly ? QBrush(Qt::NoBrush) : QBrush(brush));
     if (shape.penClear) {
         // Without a pen only the interior is filled: the last column and row stay undrawn.
         const QRect interior(figure.x(), figure.y(), figure.width() - 1, figure.height() - 1);
