@@ -5,6 +5,10 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 #include "app/page.h"
 #include "app/scroll_bar.h"
@@ -50,39 +54,106 @@ void drawFigure(QPainter& painter, ShapeType type, const QRect& r, int side)
     }
 }
 
-// ANDs a colour into a rectangle of the image being painted, pixel for pixel
-// as Qt's raster op does (alpha kept), without Qt's slow general path for
-// raster ops: the highlights behind link words are such rectangles. Only
-// into a 32-bit image, under a whole-pixel translation and a rectangular
-// clip; anything else is left to Qt, and false returned.
-bool andIntoImage(QPainter& painter, const QRect& rect, QRgb colour)
+// The image a painter paints into, where a mask can be ANDed in directly,
+// pixel for pixel as Qt's raster op does (alpha kept), without Qt's slow
+// general path for raster ops: a 32-bit image under a whole-pixel
+// translation and a rectangular clip.
+struct AndTarget {
+    QImage* image;
+    QPoint shift;  // logical to device coordinates
+    QRect area;    // the device pixels the painter may change
+};
+
+std::optional<AndTarget> andTarget(QPainter& painter)
 {
     QPaintEngine* engine = painter.paintEngine();
     QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image)
-        return false;
+        return std::nullopt;
     QImage& image = *static_cast<QImage*>(device);
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32
         && image.format() != QImage::Format_ARGB32_Premultiplied)
-        return false;
+        return std::nullopt;
     const QTransform transform = painter.deviceTransform();
     if (transform.type() > QTransform::TxTranslate || transform.dx() != int(transform.dx())
         || transform.dy() != int(transform.dy()))
-        return false;
+        return std::nullopt;
     const QPoint shift(int(transform.dx()), int(transform.dy()));
-    QRect target = rect.translated(shift);
+    QRect area = image.rect();
     if (painter.hasClipping()) {
         const QRegion clip = painter.clipRegion();
         if (clip.rectCount() > 1)
-            return false;
-        target &= clip.boundingRect().translated(shift);
+            return std::nullopt;
+        area &= clip.boundingRect().translated(shift);
     }
-    target &= image.rect();
+    return AndTarget{&image, shift, area};
+}
+
+// ANDs a colour into a rectangle; false, having drawn nothing, where it
+// cannot be done directly. The highlights behind link words are such
+// rectangles, and the outlines of the frames over the photos four of them.
+bool andIntoImage(QPainter& painter, const QRect& rect, QRgb colour)
+{
+    const std::optional<AndTarget> target = andTarget(painter);
+    if (!target)
+        return false;
+    const QRect pixels = rect.translated(target->shift) & target->area;
     const QRgb mask = colour | 0xff000000u;
-    for (int y = target.top(); y <= target.bottom(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = target.left(); x <= target.right(); ++x)
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(target->image->scanLine(y));
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
             line[x] &= mask;
+    }
+    return true;
+}
+
+// The pixels Qt's stroke of a figure's outline covers, relative to the top
+// left of the rectangle the figure is drawn in: the same wherever the figure
+// stands. Kept per figure and size; the pages have a handful.
+const std::vector<QPoint>& outlineCoverage(ShapeType type, QSize size, int side, const QPen& pen)
+{
+    using Key = std::tuple<ShapeType, int, int, int, int>;
+    static std::map<Key, std::vector<QPoint>> kept;
+    const Key key{type, size.width(), size.height(), side, pen.width()};
+    if (const auto it = kept.find(key); it != kept.end())
+        return it->second;
+    // Room all round: Qt strokes a figure the image's edge cuts a little
+    // differently.
+    const int margin = pen.width() + 2;
+    QImage coverage(size + QSize(2 * margin + 1, 2 * margin + 1), QImage::Format_Alpha8);
+    coverage.fill(0);
+    {
+        QPainter stencil(&coverage);
+        stencil.setRenderHint(QPainter::Antialiasing, false);
+        QPen opaque(pen);
+        opaque.setColor(Qt::black);
+        stencil.setPen(opaque);
+        drawFigure(stencil, type, QRect(QPoint(margin, margin), size), side);
+    }
+    std::vector<QPoint> pixels;
+    for (int y = 0; y < coverage.height(); ++y) {
+        const uchar* line = coverage.constScanLine(y);
+        for (int x = 0; x < coverage.width(); ++x)
+            if (line[x])
+                pixels.emplace_back(x - margin, y - margin);
+    }
+    return kept.emplace(key, std::move(pixels)).first->second;
+}
+
+// ANDs the pen's colour into the pixels the outline of a figure covers; false,
+// having drawn nothing, where it cannot be done directly. Qt's stroke of a
+// large rounded outline under the raster op takes half a millisecond.
+bool andOutlineIntoImage(QPainter& painter, ShapeType type, const QRect& r, int side, const QPen& pen)
+{
+    const std::optional<AndTarget> target = andTarget(painter);
+    if (!target)
+        return false;
+    const QPoint origin = r.topLeft() + target->shift;
+    const QRgb mask = pen.color().rgb() | 0xff000000u;
+    for (const QPoint& p : outlineCoverage(type, r.size(), side, pen)) {
+        const QPoint at = origin + p;
+        if (target->area.contains(at))
+            reinterpret_cast<QRgb*>(target->image->scanLine(at.y()))[at.x()] &= mask;
     }
     return true;
 }
@@ -277,8 +348,13 @@ void paintShape(QPainter& painter, const Shape& shape, const PaintedBelow* below
         QPen outline(pen);
         outline.setWidth(shape.penWidth <= 1 ? 0 : shape.penWidth);
         outline.setJoinStyle(Qt::MiterJoin);
+        const QRect r = figure.adjusted(0, 0, -1, -1);
+        if (anding && outlineOnly && andOutlineIntoImage(painter, shape.type, r, side, outline)) {
+            painter.restore();
+            return;
+        }
         painter.setPen(outline);
-        drawFigure(painter, shape.type, figure.adjusted(0, 0, -1, -1), side);
+        drawFigure(painter, shape.type, r, side);
     }
     painter.restore();
 }

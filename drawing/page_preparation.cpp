@@ -68,7 +68,8 @@ void PagePreparation::plan(Page& page)
         });
     });
     // The glyphs: the fonts cache each glyph the first time it is drawn,
-    // wherever it lands, so a small image takes them all.
+    // wherever it lands, so a small image takes them all; so do the outlines
+    // of the masks, kept per figure and size.
     work_.push_back([this, &page] {
         if (scratch_.isNull())
             scratch_ = QImage(64, 64, QImage::Format_RGB32);
@@ -76,6 +77,8 @@ void PagePreparation::plan(Page& page)
         forEachElement(page.elements(), [&](const Element& element) {
             if (element.kind() == Element::Kind::Label) {
                 paintLabel(painter, static_cast<const Label&>(element), page.font, colors::ground(page.kind()));
+            } else if (element.kind() == Element::Kind::Shape && static_cast<const Shape&>(element).mask) {
+                paintShape(painter, static_cast<const Shape&>(element));
             } else if (element.kind() == Element::Kind::Image) {
                 const Picture* picture = static_cast<const Image&>(element).picture();
                 if (picture && !decodedWhenShown(*picture))

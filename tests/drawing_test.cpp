@@ -145,6 +145,52 @@ TEST(ShapeDrawing, MasksAndExactlyAsQtsRasterOpDoes)
     }
 }
 
+// The outline of a white mask of any figure is ANDed in at the pixels Qt's
+// stroke covers, found once per figure and size; they must be the very
+// pixels, wherever the figure stands and whatever its size.
+TEST(ShapeDrawing, MaskOutlinesOfEveryFigureCoverWhatQtsStrokeCovers)
+{
+    QImage below(300, 220, QImage::Format_RGB32);
+    for (int y = 0; y < below.height(); ++y)
+        for (int x = 0; x < below.width(); ++x)
+            below.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, x * y % 256));
+    for (int i = 0; i < 60; ++i) {
+        // Sizes repeat at other places, so found pixels are used again too.
+        const QRect box(i * 7 % 40 - 5, i * 11 % 30 - 5, 20 + i % 20 * 11, 15 + i % 15 * 12);
+        Shape frame = rectangle(box, Qt::white, colors::border, i % 5 == 4 ? 3 : 1);
+        frame.type = i % 2 ? ShapeType::RoundRect : ShapeType::Circle;
+        frame.mask = true;
+        QImage ours = below.copy();
+        QImage qts = below.copy();
+        for (QImage* image : {&ours, &qts}) {
+            QPainter painter(image);
+            painter.translate(i % 3, i % 4);
+            painter.setClipRect(0, 0, 280, 200);
+            if (image == &ours) {
+                paintShape(painter, frame);
+                continue;
+            }
+            painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+            QPen pen(colors::border, frame.penWidth <= 1 ? 0 : frame.penWidth);
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            const int pw = frame.penWidth;
+            QRect figure(box.x() + pw / 2, box.y() + pw / 2, box.width() - pw + 1, box.height() - pw + 1);
+            if (frame.type == ShapeType::Circle) {
+                const int side = std::min(figure.width(), figure.height());
+                figure = QRect(figure.x() + (figure.width() - side) / 2, figure.y() + (figure.height() - side) / 2, side, side);
+                painter.drawEllipse(figure.adjusted(0, 0, -1, -1));
+            } else {
+                const qreal radius = std::min(figure.width(), figure.height()) / 4;
+                painter.drawRoundedRect(figure.adjusted(0, 0, -1, -1), radius, radius);
+            }
+        }
+        EXPECT_EQ(ours, qts) << "case " << i << ": " << (i % 2 ? "round rectangle " : "circle ") << box.x() << ","
+                             << box.y() << " " << box.width() << "x" << box.height();
+    }
+}
+
 TEST(ShapeDrawing, SeventeenPixelPenDrawsARingInsideTheBox)
 {
     Shape ring = rectangle({0, 0, 121, 121}, Qt::white, colors::band, 17);
