@@ -62,6 +62,9 @@ struct AndTarget {
     QImage* image;
     QPoint shift;  // logical to device coordinates
     QRect area;    // the device pixels the painter may change
+
+    // The pixels the painter itself writes: never a detached copy.
+    QRgb* line(int y) const { return reinterpret_cast<QRgb*>(const_cast<uchar*>(image->constScanLine(y))); }
 };
 
 std::optional<AndTarget> andTarget(QPainter& painter)
@@ -100,7 +103,7 @@ bool andIntoImage(QPainter& painter, const QRect& rect, QRgb colour)
     const QRect pixels = rect.translated(target->shift) & target->area;
     const QRgb mask = colour | 0xff000000u;
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(target->image->scanLine(y));
+        QRgb* line = target->line(y);
         for (int x = pixels.left(); x <= pixels.right(); ++x)
             line[x] &= mask;
     }
@@ -153,7 +156,7 @@ bool andOutlineIntoImage(QPainter& painter, ShapeType type, const QRect& r, int 
     for (const QPoint& p : outlineCoverage(type, r.size(), side, pen)) {
         const QPoint at = origin + p;
         if (target->area.contains(at))
-            reinterpret_cast<QRgb*>(target->image->scanLine(at.y()))[at.x()] &= mask;
+            target->line(at.y())[at.x()] &= mask;
     }
     return true;
 }
