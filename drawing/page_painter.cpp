@@ -92,22 +92,17 @@ std::optional<AndTarget> andTarget(QPainter& painter)
     return AndTarget{&image, shift, area};
 }
 
-// ANDs a colour into a rectangle; false, having drawn nothing, where it
-// cannot be done directly. The highlights behind link words are such
+// ANDs a colour into a rectangle. The highlights behind link words are such
 // rectangles, and the outlines of the frames over the photos four of them.
-bool andIntoImage(QPainter& painter, const QRect& rect, QRgb colour)
+void andInto(const AndTarget& target, const QRect& rect, QRgb colour)
 {
-    const std::optional<AndTarget> target = andTarget(painter);
-    if (!target)
-        return false;
-    const QRect pixels = rect.translated(target->shift) & target->area;
+    const QRect pixels = rect.translated(target.shift) & target.area;
     const QRgb mask = colour | 0xff000000u;
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-        QRgb* line = target->line(y);
+        QRgb* line = target.line(y);
         for (int x = pixels.left(); x <= pixels.right(); ++x)
             line[x] &= mask;
     }
-    return true;
 }
 
 // The pixels Qt's stroke of a figure's outline covers, relative to the top
@@ -143,22 +138,18 @@ const std::vector<QPoint>& outlineCoverage(ShapeType type, QSize size, int side,
     return kept.emplace(key, std::move(pixels)).first->second;
 }
 
-// ANDs the pen's colour into the pixels the outline of a figure covers; false,
-// having drawn nothing, where it cannot be done directly. Qt's stroke of a
-// large rounded outline under the raster op takes half a millisecond.
-bool andOutlineIntoImage(QPainter& painter, ShapeType type, const QRect& r, int side, const QPen& pen)
+// ANDs the pen's colour into the pixels the outline of a figure covers. Qt's
+// stroke of a large rounded outline under the raster op takes half a
+// millisecond.
+void andOutlineInto(const AndTarget& target, ShapeType type, const QRect& r, int side, const QPen& pen)
 {
-    const std::optional<AndTarget> target = andTarget(painter);
-    if (!target)
-        return false;
-    const QPoint origin = r.topLeft() + target->shift;
+    const QPoint origin = r.topLeft() + target.shift;
     const QRgb mask = pen.color().rgb() | 0xff000000u;
     for (const QPoint& p : outlineCoverage(type, r.size(), side, pen)) {
         const QPoint at = origin + p;
-        if (target->area.contains(at))
-            target->line(at.y())[at.x()] &= mask;
+        if (target.area.contains(at))
+            target.line(at.y())[at.x()] &= mask;
     }
-    return true;
 }
 
 void drawTextLine(QPainter& painter, const QString& line, int x, int baseline, const QFontMetrics& metrics)
@@ -244,8 +235,8 @@ void paintElements(QPainter& painter, const Page& page, const ElementList& eleme
 {
     PaintedBelow below{colors::ground(page.kind()), {}};
     for (const auto& element : elements) {
-        if (!element->visible || element->kind() == Element::Kind::ScrollBox)
-            continue;  // scroll boxes are drawn last, above everything
+        if (!element->visible)
+            continue;
         switch (element->kind()) {
         case Element::Kind::Shape:
             paintShape(painter, static_cast<const Shape&>(*element), &below);
@@ -257,7 +248,7 @@ void paintElements(QPainter& painter, const Page& page, const ElementList& eleme
             paintImage(painter, static_cast<const Image&>(*element));
             break;
         case Element::Kind::ScrollBox:
-            break;
+            continue;  // drawn last, above everything
         }
         below.painted.push_back(reach(*element));
     }
@@ -310,8 +301,12 @@ void paintShape(QPainter& painter, const Shape& shape, const PaintedBelow* below
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (anding)
         painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    // Where it can, a mask is ANDed straight into the image.
+    const std::optional<AndTarget> direct = anding ? andTarget(painter) : std::nullopt;
     const auto fill = [&](const QRect& r, const QColor& colour) {
-        if (!anding || !andIntoImage(painter, r, colour.rgb()))
+        if (direct)
+            andInto(*direct, r, colour.rgb());
+        else
             painter.fillRect(r, colour);
     };
     // Even Qt's stroke of a large outline takes long under the raster op, so
@@ -341,7 +336,8 @@ void paintShape(QPainter& painter, const Shape& shape, const PaintedBelow* below
     if (shape.penClear) {
         // Without a pen only the interior is filled: the last column and row stay undrawn.
         const QRect interior(figure.x(), figure.y(), figure.width() - 1, figure.height() - 1);
-        if (anding && shape.type == ShapeType::Rectangle && andIntoImage(painter, interior, brush.rgb())) {
+        if (direct && shape.type == ShapeType::Rectangle) {
+            andInto(*direct, interior, brush.rgb());
             painter.restore();
             return;
         }
@@ -352,7 +348,8 @@ void paintShape(QPainter& painter, const Shape& shape, const PaintedBelow* below
         outline.setWidth(shape.penWidth <= 1 ? 0 : shape.penWidth);
         outline.setJoinStyle(Qt::MiterJoin);
         const QRect r = figure.adjusted(0, 0, -1, -1);
-        if (anding && outlineOnly && andOutlineIntoImage(painter, shape.type, r, side, outline)) {
+        if (direct && outlineOnly) {
+            andOutlineInto(*direct, shape.type, r, side, outline);
             painter.restore();
             return;
         }
