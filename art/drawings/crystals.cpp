@@ -52,20 +52,31 @@ void smectic(QPainter& p)
 {
     int i = 0;
     for (int layer = 0; layer < 3; ++layer) {
-        const qreal y = 14 + layer * 26;
-        p.setPen(pen(QColor(0xc5, 0xc0, 0xd8), 0.8));
-        p.drawLine(QPointF(4, y + 12), QPointF(156, y + 12));
+        const qreal y = 12 + layer * 24;
+        if (layer > 0) {
+            p.setPen(pen(QColor(0xc5, 0xc0, 0xd8), 0.8));
+            p.drawLine(QPointF(4, y - 12), QPointF(156, y - 12));
+        }
         for (qreal x = 10; x < 154; x += 10, ++i)
             rod(p, QPointF(x, y), 18, jitter(i, 6));
     }
 }
 
+// A scattered value in -1..1, unrelated from one index to the next.
+qreal scatter(int i, int salt)
+{
+    const qreal v = std::sin(i * 12.9898 + salt * 78.233) * 43758.5453;
+    return 2 * (v - std::floor(v)) - 1;
+}
+
 void nematic(QPainter& p)
 {
+    // Roughly parallel, but in no rows or layers: the molecules' places are
+    // random, only their direction is shared.
     int i = 0;
     for (int row = 0; row < 4; ++row)
-        for (qreal x = 10; x < 154; x += 11, ++i)
-            rod(p, QPointF(x + jitter(i, 4), 12 + row * 19 + jitter(i + 5, 6)), 16, 10 + jitter(i + 2, 8));
+        for (qreal x = 9 + (row % 2) * 6; x < 154; x += 12, ++i)
+            rod(p, QPointF(x + scatter(i, 1) * 2.5, 12 + row * 16 + scatter(i, 2) * 3), 14, 12 + scatter(i, 3) * 10);
 }
 
 void twisted(QPainter& p)

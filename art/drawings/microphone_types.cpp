@@ -39,21 +39,27 @@ void output(QPainter& p, QPointF a, QPointF b, const QString& text = QStringLite
 void dynamic(QPainter& p)
 {
     incomingSound(p, 40, 60);
-    // Pot magnet: outer pot, centre pole, permanent magnet disc.
+    // Pot magnet in section: back plate and front rim, the magnet disc and the
+    // centre pole; the coil sits in the narrow gap between pole and rim.
     p.setPen(pen(ink, 1));
-    p.setBrush(shaded(QRectF(62, 26, 50, 68), darkSteel, false));
-    p.drawRect(QRectF(86, 26, 26, 68));
-    p.drawRect(QRectF(62, 26, 24, 10));
-    p.drawRect(QRectF(62, 84, 24, 10));
-    barMagnet(p, QRectF(70, 44, 16, 32), false);
-    p.setBrush(shaded(QRectF(62, 50, 10, 20), steel, false));
-    p.drawRect(QRectF(60, 50, 12, 20));
-    winding(p, QRectF(56, 38, 6, 44), 7, true);
-    diaphragm(p, 44, 24, 96);
+    p.setBrush(shaded(QRectF(62, 24, 50, 72), darkSteel, false));
+    p.drawRect(QRectF(90, 24, 22, 72));
+    p.drawRect(QRectF(62, 24, 28, 12));
+    p.drawRect(QRectF(62, 84, 28, 12));
+    barMagnet(p, QRectF(72, 44, 18, 32), false);
+    p.setBrush(shaded(QRectF(56, 42, 16, 36), steel, false));
+    p.drawRect(QRectF(56, 42, 16, 36));
+    // The coil's former joins it to the diaphragm, so the two move together.
+    diaphragm(p, 40, 22, 98);
     p.setPen(pen(darkSteel, 1.4));
-    p.drawLine(QPointF(46, 40), QPointF(56, 40));
-    p.drawLine(QPointF(46, 80), QPointF(56, 80));
-    output(p, QPointF(112, 38), QPointF(112, 82));
+    p.drawLine(QPointF(43, 39), QPointF(60, 39));
+    p.drawLine(QPointF(43, 81), QPointF(60, 81));
+    winding(p, QRectF(60, 37, 10, 4), 4, false);
+    winding(p, QRectF(60, 79, 10, 4), 4, false);
+    // The voltage is induced in the coil: its two ends are the output.
+    wire(p, {QPointF(60, 37), QPointF(60, 14), QPointF(124, 14), QPointF(124, 36)});
+    wire(p, {QPointF(60, 83), QPointF(60, 106), QPointF(124, 106), QPointF(124, 84)});
+    output(p, QPointF(124, 36), QPointF(124, 84));
 }
 
 void condenser(QPainter& p)

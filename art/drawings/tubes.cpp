@@ -179,8 +179,78 @@ void principle(QPainter& p, System system)
     label(p, QPointF(244, 90), QStringLiteral("děla"), 7, darkSteel);
 }
 
+// The beam's whole path, each stage named: gun, lens, focusing optics,
+// accelerating anode, deflection coils, mask and the luminescent layer.
+void beamPath(QPainter& p)
+{
+    QPainterPath outline;
+    outline.moveTo(4, 70);
+    outline.lineTo(110, 70);
+    outline.cubicTo(124, 70, 134, 24, 150, 20);
+    outline.lineTo(158, 20);
+    outline.lineTo(158, 140);
+    outline.lineTo(150, 140);
+    outline.cubicTo(134, 136, 124, 90, 110, 90);
+    outline.lineTo(4, 90);
+    outline.closeSubpath();
+    p.setPen(pen(ink, 1));
+    p.setBrush(QColor(0xe8, 0xee, 0xf3));
+    p.drawPath(outline);
+
+    // Electrodes as pairs of plates either side of the axis.
+    const auto plates = [&p](qreal left, qreal width, const QColor& colour) {
+        body(p, QRectF(left, 71.5, width, 4), 1, colour);
+        body(p, QRectF(left, 84.5, width, 4), 1, colour);
+    };
+    for (int i = 0; i < 3; ++i)
+        body(p, QRectF(6, 73.5 + i * 5, 12, 3), 1, darkSteel);
+    plates(28, 4, steel);
+    plates(44, 16, steel);
+    plates(72, 10, amber);
+
+    // The beams gather in the lens, run to the coils, are turned towards the
+    // screen and meet in one opening of the mask.
+    const QPointF hole(140, 50);
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = 75 + i * 5;
+        const QPointF coil(99, 80 + (y - 80) * 0.7);
+        const QPointF landing(151, hole.y() + (hole.y() - coil.y()) * 11 / (hole.x() - coil.x()));
+        p.setPen(pen(beamColours[i], 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({QPointF(18, y), QPointF(30, 80 + (y - 80) * 0.3), coil, hole, landing}));
+    }
+    winding(p, QRectF(90, 64, 18, 32), 5);
+
+    // The mask: a sheet with openings, one of them where the beams cross.
+    p.setPen(pen(ink, 1.6));
+    for (qreal y = 25; y < 136; y += 8)
+        p.drawLine(QPointF(140, y + 2), QPointF(140, std::min<qreal>(y + 8, 136)));
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 29; ++i) {
+        p.setBrush(beamColours[i % 3]);
+        p.drawRect(QRectF(151, 22 + i * 4, 5, 4));
+    }
+
+    const auto name = [&p](QPointF part, QPointF text, const QString& first, const QString& second) {
+        p.setPen(pen(darkSteel, 0.6));
+        const qreal end = text.y() < part.y() ? text.y() + (second.isEmpty() ? 4 : 10) : text.y() - 4;
+        p.drawLine(part, QPointF(part.x(), end));
+        label(p, text, first, 6, darkSteel);
+        if (!second.isEmpty())
+            label(p, text + QPointF(0, 6.5), second, 6, darkSteel);
+    };
+    name(QPointF(12, 90), QPointF(15, 100), QStringLiteral("elektronové"), QStringLiteral("dělo"));
+    name(QPointF(30, 71), QPointF(30, 50), QStringLiteral("elektronová"), QStringLiteral("čočka"));
+    name(QPointF(52, 89), QPointF(52, 100), QStringLiteral("elektronová"), QStringLiteral("optika"));
+    name(QPointF(77, 71), QPointF(77, 50), QStringLiteral("urychlovací"), QStringLiteral("anoda"));
+    name(QPointF(99, 96), QPointF(97, 107), QStringLiteral("vychylovací"), QStringLiteral("cívky"));
+    name(QPointF(140, 24), QPointF(136, 10), QStringLiteral("stínící maska"), QString());
+    name(QPointF(153.5, 140), QPointF(146, 150), QStringLiteral("luminiscenční vrstva"), QString());
+}
+
 const bool registered = registerKind(QStringLiteral("tube:bulb"), {140, 120}, bulb)
     && registerKind(QStringLiteral("tube:section"), {152, 124}, sectionOnly)
+    && registerKind(QStringLiteral("tube:beamPath"), {180, 160}, beamPath)
     && registerKind(QStringLiteral("tube:deltaParts"), {250, 60}, [](QPainter& p) { parts(p, System::delta); })
     && registerKind(QStringLiteral("tube:inlineParts"), {250, 60}, [](QPainter& p) { parts(p, System::inLine); })
     && registerKind(QStringLiteral("tube:trinitronParts"), {250, 60}, [](QPainter& p) { parts(p, System::trinitron); })

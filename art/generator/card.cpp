@@ -106,7 +106,13 @@ QImage renderCard(const PictureEntry& entry, const Kind& kind)
         shown.height = entry.shownHeight;
         QImage image(entry.width, entry.height, QImage::Format_RGB32);
         image.fill(frameColor);
-        QPainter(&image).drawImage(0, 0, renderCard(shown, kind));
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawImage(0, 0, renderCard(shown, kind));
+        // A page that shows the whole picture sees the frame go round the
+        // rows below too, a plain foot.
+        painter.setPen(QPen(frameLine, 1));
+        painter.drawRect(QRectF(0.5, 0.5, entry.width - 1, entry.height - 1));
         return image;
     }
     const int width = entry.width;

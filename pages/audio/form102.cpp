@@ -33,11 +33,11 @@ void propertyColumn(Page& page)
         na kmitočtu.)"});
     propertyBox(page, {.box = {683, 416, 321, 128}, .caption = QStringLiteral("IMPEDANCE"), .captionAt = QPoint(683, 403),
                        .markup = uR"(
-        je impedance naměřená na výstupních
-        svorkách mikrofonu. Je důležitá pro
-        přizpůsobení mikrofonu k zesilovači.
-        Závisí na kmitočtu, proto se obvykle
-        udává pro kmitočet 1 kHz. Vstupní
+        je zdánlivý odpor mikrofonu pro střídavý
+        proud, měřený na jeho výstupních svorkách.
+        Je důležitá pro přizpůsobení mikrofonu
+        k zesilovači. Závisí na kmitočtu, proto se
+        obvykle udává pro kmitočet 1 kHz. Vstupní
         impedance zesilovače má být 5 až 10krát
         větší než impedance mikrofonu.)"});
     propertyBox(page, {.box = {683, 560, 321, 110}, .caption = QStringLiteral("KMITOČTOVÁ CHARAKTERISTIKA"), .markup = uR"(

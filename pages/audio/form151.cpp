@@ -48,7 +48,8 @@ Form151::Form151(Program& program)
         teče, tím větší je síla i výchylka membrány, takže zvuk věrně sleduje elektrický
         signál. Sílu si lze vysvětlit i jinak: proud, který protéká kmitací cívkou,
         vytváří kolem cívky vlastní, v rytmu zvukového signálu proměnné \at{421}[magnetické pole].
-        To se se stálým polem magnetu střídavě přitahuje a odpuzuje.)"});
+        Cívka se tak chová jako elektromagnet, který se se stálým magnetem střídavě
+        přitahuje a odpuzuje.)"});
     activeLink(*this, {.box = {126, 386, 34, 16}, .word = QStringLiteral("cívky"), .target = 502});
     glossaryLabel(*this, {.box = {455, 645, 106, 16}, .word = QStringLiteral("magnetické pole"),
                           .hint = explanation(Term::MagneticField)});

@@ -23,7 +23,7 @@ Form153::Form153(Program& program)
         středotónové či vysokotónové. Pracují na principu \at{350}[piezoelektrického měniče], v němž
         elektrické pole vyvolává v piezoelektrickém materiálu mechanické napětí. Vzniklé síly materiál
         deformují, například prohýbají tenkou destičku, a vhodné uspořádání mění tuto deformaci
-        na výchylku kmitacího systému: membrány nebo zvukovodu, který pak vyzařuje zvuk.)"});
+        na výchylku kmitacího systému, tedy membrány, která pak vyzařuje zvuk.)"});
     activeLink(*this, {.box = {384, 237, 162, 16}, .word = QStringLiteral("piezoelektrického měniče"), .target = 507});
 
     photoFrame(*this, {20, 339, 330, 250});

@@ -39,7 +39,7 @@ Form205::Form205(Program& program)
     textPicture(*this, {.box = {443, 514, 552, 72}, .markup = uR"(
         \drop{P}ři snímání disku v přehrávači se využívá odrazu \at{335}[laserového paprsku],
         který prošel pitem, od následující _odrazové vrstvy_.
-        \drop{O}chranná vrstva a čirá _polykarbonátová vrstva_ chrání vrstvy nad nimi;
+        \drop{O}chranná vrstva a čirá _polykarbonátová vrstva_ chrání vrstvy mezi nimi;
         na ochranné vrstvě bývá natištěn popisek disku.)"});
     glossaryLabel(*this, {.box = {777, 515, 126, 16}, .word = QStringLiteral("laserového paprsku"),
                           .hint = explanation(Term::LaserBeam)});

@@ -44,7 +44,7 @@ Form206::Form206(Program& program)
         (ale pod teplotu tání) po dostatečně dlouhou
         dobu opět zkrystalizuje, a tím se záznam
         smaže. Ochranná vrstva a čirá polykarbonátová
-        vrstva chrání vrstvy nad nimi; na ochranné
+        vrstva chrání vrstvy mezi nimi; na ochranné
         vrstvě bývá natištěn popisek disku.)"});
 
     advantages(*this, {.at = {20, 668}, .width = 328,

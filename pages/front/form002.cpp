@@ -48,7 +48,7 @@ Form002::Form002(Program& program)
     nameBar(*this, {20, 344, 321, 16}, QStringLiteral("TECHNOLOGICKO-FYZIKÁLNÍ ROVINA "));
     levelText(*this, 363, 2,
               QStringLiteral("vysvětluje, jak jsou jednotlivé součásti sestrojeny a jak pracují, porovnává jejich přednosti "
-                             "a nedostatky a na fotografiích skutečných přístrojů ukazuje, kde a jak se v praxi používají"));
+                             "a nedostatky a na fotografiích skutečných přístrojů ukazuje, kde a jak se v praxi používají;"));
     levelText(*this, 398, 1,
               QStringLiteral("zároveň zavádí pojmy a fyzikální veličiny, které vedou ke třetí, fyzikální rovině"));
 

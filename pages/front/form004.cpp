@@ -32,9 +32,9 @@ Form004::Form004(Program& program)
     loadedImage(*this, {554, 114, 450, 325}, QStringLiteral("data\\uvod006.jpg"));
 
     image(*this, {.box = {20, 464, 986, 116}, .picture = typeset(uR"(
-        Zvídavého uživatele při tom může napadnout celá řada otázek: _Jaké druhy mikrofonů existují a k čemu se který hodí? Je lepší_
+        Zvídavého uživatele přitom může napadnout celá řada otázek: _Jaké druhy mikrofonů existují a k čemu se který hodí? Je lepší_
         _kazeta, nebo CD? Na čem závisí zvuk reproduktoru? Proč jsou některé obrazovky ploché a jiné zakřivené? Jak pracuje obrazovka_
-        _a k čemu slouží její vychylovací cívky? Co je to vlastně cívka? A polarizuje displej z tekutých krystalů světlo?_
+        _a k čemu slouží její vychylovací cívky? Co je to vlastně cívka? A polarizuje displej z kapalných krystalů světlo?_
 
         Odpovědět na takové otázky vyžaduje porozumět technologicko-fyzikálnímu pojetí audio a video techniky: tomu, jak jsou
         jednotlivá zařízení postavena, proč pracují právě tak a jaké fyzikální jevy využívají. Přiblížit toto pojetí žákům,

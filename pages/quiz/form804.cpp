@@ -5,8 +5,8 @@ namespace veloran {
 namespace {
 
 constexpr QStringView leadIn = uR"(
-    \drop{Z}vukové nosiče uchovávají zaznamenaný zvuk. Při přehrávání se záznam z nosiče sejme a zaznamenaný zvuk
-    se z něj opět získá.
+    \drop{Z}vukové nosiče uchovávají zaznamenaný zvuk. Při přehrávání se záznam z nosiče sejme a zvuk se z něj
+    tak opět získá.
 )";
 
 const Question question{

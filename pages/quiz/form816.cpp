@@ -5,8 +5,8 @@ namespace veloran {
 namespace {
 
 constexpr QStringView leadIn = uR"(
-    \drop{K}ondenzátor je součástka, kterou tvoří vodivé elektrody navzájem od sebe oddělené dielektrikem, tedy
-    nevodivou vrstvou.
+    \drop{K}ondenzátor je součástka tvořená vodivými elektrodami, které od sebe odděluje dielektrikum, tedy
+    nevodivá vrstva.
 )";
 
 const Question question{
