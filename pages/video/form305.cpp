@@ -38,8 +38,8 @@ void principle(Page& page)
 {
     framedSection(page, {20, 388, 984, 360}, {.left = 40});
     textPicture(page, {.box = {30, 412, 578, 315}, .markup = uR"(
-        \drop{O}bvod elektronového děla se skládá ze samostatných trysek
-        (trysky jsou ve skutečnosti \at{226}[katody]), jedna pro každý barevný
+        \drop{O}brazovka má elektronové dělo složené ze samostatných trysek
+        (trysky jsou ve skutečnosti \at{226}[katody]), po jedné pro každý barevný
         signál [RGB]. Trysky vysílají úzké svazky elektronů. Elektronová čočka ze dvou
         elektrod soustředí svazky do jednoho bodu, tzv. _křižiště_. Elektronová optika
         (cívka) svazky zaostří. Poté svazky míří k čelu obrazovky a jsou

@@ -64,9 +64,8 @@ Form312::Form312(Program& program)
                             .boxes = {
                                 {.box = {728, 377, 276, 60}, .caption = QStringLiteral("SVÍTIVOST"), .captionAt = QPoint(727, 365),
                                 .markup = uR"(
-        udávaná v jednotkách ANSI lumen, je
-        vlastně _světelný tok_: vyjadřuje, kolik
-        světla projektor vyzařuje.)", .textBox = QRect(735, 384, 262, 52), .style = videoText()},
+        udávaná v ANSI lumenech, je vlastně
+        _světelný tok_ vyzařovaný projektorem.)", .textBox = QRect(735, 384, 262, 52), .style = videoText()},
                             }, .ruleTop = 355});
     connector(*this, {728, 437, 17, 244});
     loadedImage(*this, {792, 432, 190, 204}, QStringLiteral("data\\video047.jpg"));

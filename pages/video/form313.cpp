@@ -35,7 +35,7 @@ Form313::Form313(Program& program)
         zevnitř.
         \drop{Z}drojem paprsků mohou být tři
         obrazovky pro tři barevné složky \at{247}[RGB]
-        umístěné vedle sebe. Zdrojem jsou buď
+        umístěné vedle sebe. Jsou to buď
         \at{2}[elektronkové obrazovky], nebo
         \at{2}[LC moduly] – s \at{102}[kapalnými krystaly], které
         jsou svým principem podobné [projektorům].

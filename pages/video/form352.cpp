@@ -39,8 +39,8 @@ Form352::Form352(Program& program)
         stojí optická dělicí soustava, která rozloží světlo
         snímané scény na tři základní barevné složky, které označíme [RGB].
         Každou složku pak zpracovává samostatná elektronka.
-        \drop{P}ovrch vrstvy P, obrácený k elektronovému dělu,
-        nabíjí paprsek na stejný potenciál, jaký je na [katodě],
+        \drop{P}aprskem se povrch vrstvy P, obrácený k elektronovému dělu,
+        nabíjí na týž elektrický potenciál, jaký je na \at{322}[katodě],
         tedy na potenciál země. Signální elektroda má kladné napětí
         několika desítek voltů, takže přechod je zapojen v závěrném
         směru, a přechod proto tvoří [fotodiodu] citlivou na světlo.

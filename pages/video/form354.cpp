@@ -86,7 +86,7 @@ Form354::Form354(Program& program)
         body dopočítají matematickou \at{203}[interpolací].)", .textBox = QRect(690, 394, 311, 119), .style = videoText()},
                                 {.box = {683, 532, 321, 61}, .caption = QStringLiteral("PROGRESIVNÍ > PROGRESSIVE"),
                                 .markup = uR"(
-        se celý obraz zpracovává najednou: záznam
+        celý obraz se zpracovává najednou: záznam
         i zpracování probíhají ve všech buňkách
         současně.)", .textBox = QRect(690, 539, 310, 50), .style = videoText()},
                             }, .ruleTop = 361});
