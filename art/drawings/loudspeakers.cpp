@@ -87,7 +87,9 @@ void section(QPainter& p)
     p.drawRect(QRectF(82, 30, 10, 12));
     p.drawRect(QRectF(82, 78, 10, 12));
     p.drawRect(QRectF(112, 30, 16, 60));
-    barMagnet(p, QRectF(92, 34, 20, 52), true);
+    // A ring magnet, poled front to back: both halves of the section alike.
+    barMagnet(p, QRectF(92, 34, 20, 16), false);
+    barMagnet(p, QRectF(92, 70, 20, 16), false);
     p.setBrush(shaded(QRectF(78, 50, 34, 20), steel, false));
     p.drawRect(QRectF(80, 50, 32, 20));
     QRadialGradient cap(QPointF(66, 60), 12);
@@ -210,7 +212,11 @@ void hornSection(QPainter& p)
     p.setBrush(shaded(QRectF(116, 28, 30, 64), darkSteel, false));
     p.drawRect(QRectF(116, 28, 30, 8));
     p.drawRect(QRectF(116, 84, 30, 8));
-    barMagnet(p, QRectF(122, 36, 24, 48), true);
+    barMagnet(p, QRectF(122, 36, 24, 18), false);
+    barMagnet(p, QRectF(122, 66, 24, 18), false);
+    p.setPen(pen(ink, 1));
+    p.setBrush(shaded(QRectF(118, 54, 28, 12), steel, false));
+    p.drawRect(QRectF(118, 54, 28, 12));
     label(p, QPointF(70, 98), QStringLiteral("trychtýř"), 7.5, darkSteel);
     soundWaves(p, QPointF(30, 60), 10, 7, 3, 180, 80);
     partName(p, {104, 44}, {84, 12}, QStringLiteral("membrána"));

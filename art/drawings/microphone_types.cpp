@@ -125,8 +125,9 @@ void ribbon(QPainter& p)
 {
     incomingSound(p, 30, 60);
     p.setPen(pen(ink, 1));
-    barMagnet(p, QRectF(44, 18, 70, 16), false);
-    barMagnet(p, QRectF(44, 86, 70, 16), false);
+    // Poles face each other across the ribbon: the field runs through it.
+    barMagnet(p, QRectF(44, 8, 70, 26), true, false);
+    barMagnet(p, QRectF(44, 86, 70, 26), true, false);
     QPainterPath strip;
     strip.moveTo(52, 44);
     for (int i = 0; i < 12; ++i)
@@ -144,7 +145,8 @@ void ribbon(QPainter& p)
     p.setPen(pen(QColor(0x8f, 0x98, 0xa2), 0.8));
     p.drawPath(folds);
     output(p, QPointF(106, 48), QPointF(106, 72));
-    label(p, QPointF(78, 112), QStringLiteral("B"), 8, ink, true);
+    arrow(p, QPointF(44, 37), QPointF(44, 83), darkSteel, 1);
+    label(p, QPointF(38, 60), QStringLiteral("B"), 8, ink, true);
 }
 
 void magnetic(QPainter& p)

@@ -36,8 +36,9 @@ void currentIn(QPainter& p, QPointF top, QPointF bottom, const QString& text)
 // a current through it gives a force (F = B·i·l).
 void dynamicPart(QPainter& p)
 {
-    barMagnet(p, QRectF(54, 8, 50, 16), false);
-    barMagnet(p, QRectF(54, 66, 50, 16), false);
+    // North face down, south face up: the field crosses the gap.
+    barMagnet(p, QRectF(54, 6, 50, 18), true, false);
+    barMagnet(p, QRectF(54, 66, 50, 18), true, false);
     p.setPen(pen(QColor(0x9d, 0xa8, 0xb3), 0.8));
     for (qreal x = 60; x < 104; x += 8)
         arrow(p, QPointF(x, 26), QPointF(x, 62), QColor(0x9d, 0xa8, 0xb3), 0.7);

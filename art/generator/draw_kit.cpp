@@ -124,20 +124,22 @@ void winding(QPainter& painter, const QRectF& box, int turns, bool vertical)
     painter.restore();
 }
 
-void barMagnet(QPainter& painter, const QRectF& box, bool vertical)
+void barMagnet(QPainter& painter, const QRectF& box, bool vertical, bool northFirst)
 {
     painter.save();
     const QRectF first = vertical ? QRectF(box.left(), box.top(), box.width(), box.height() / 2)
                                   : QRectF(box.left(), box.top(), box.width() / 2, box.height());
     const QRectF second = vertical ? first.translated(0, box.height() / 2) : first.translated(box.width() / 2, 0);
     painter.setPen(pen(ink, 1.0));
-    painter.setBrush(shaded(first, north, vertical));
-    painter.drawRect(first);
-    painter.setBrush(shaded(second, south, vertical));
-    painter.drawRect(second);
+    const QRectF& northHalf = northFirst ? first : second;
+    const QRectF& southHalf = northFirst ? second : first;
+    painter.setBrush(shaded(northHalf, north, vertical));
+    painter.drawRect(northHalf);
+    painter.setBrush(shaded(southHalf, south, vertical));
+    painter.drawRect(southHalf);
     const qreal size = std::min(first.width(), first.height()) * 0.45;
-    label(painter, first.center(), QStringLiteral("N"), size, Qt::white, true);
-    label(painter, second.center(), QStringLiteral("S"), size, Qt::white, true);
+    label(painter, northHalf.center(), QStringLiteral("N"), size, Qt::white, true);
+    label(painter, southHalf.center(), QStringLiteral("S"), size, Qt::white, true);
     painter.restore();
 }
 

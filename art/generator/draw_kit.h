@@ -51,8 +51,9 @@ void sine(QPainter& painter, const QRectF& box, qreal cycles, const QColor& colo
 // Copper turns seen from the side, across a rectangle.
 void winding(QPainter& painter, const QRectF& box, int turns, bool vertical = false);
 
-// A bar magnet split into its two poles, north first (top or left).
-void barMagnet(QPainter& painter, const QRectF& box, bool vertical = true);
+// A bar magnet split into its two poles, top or left first; `northFirst`
+// says which pole that is.
+void barMagnet(QPainter& painter, const QRectF& box, bool vertical = true, bool northFirst = true);
 
 // Rounded body with a soft sheen, for device housings.
 void body(QPainter& painter, const QRectF& rect, qreal radius, const QColor& base);
