@@ -43,7 +43,7 @@ Form506::Form506(Program& program)
         \drop{P}ři vysílání zvuku se využívá elektrostatické síly, kterou
         na sebe působí elektrody kondenzátoru o kapacitě _C_. Je-li
         signálové napětí _u_ mnohem menší než _U_\sub{0}, má proměnná složka síly
-        směr daný polaritou napětí _u_ a velikost _F_ = \frac{_U_\sub{0} · _C_ · _u_}{_d_})"});
+        směr daný polaritou napětí _u_ a velikost _F_ = \frac{_U_\sub{0} · _C_ · _u_}{_d_}.)"});
 }
 
 } // namespace veloran

@@ -17,7 +17,7 @@ Form513::Form513(Program& program)
         \drop{F}otodiody jsou hradlové diody, jejichž pouzdro má okénko – průhlednou destičku,
         kterou dopadá světlo na přechod PN. Dioda je zapojena v závěrném směru. Světlo
         uvolní vnitřním fotoelektrickým jevem v přechodu část valenčních \at{419}[elektronů]
-        a tím zvětší zbytkový (závěrný) proud diody; tento fotoproud roste s osvětlením.)"});
+        a zvětší tak zbytkový (závěrný) proud diody; tento fotoproud roste s osvětlením.)"});
     glossaryLabel(*this, {.box = {436, 169, 64, 16}, .word = QStringLiteral("elektronů"),
                           .hint = explanation(Term::Electron)});
 

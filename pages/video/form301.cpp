@@ -34,7 +34,7 @@ Form301::Form301(Program& program)
         nových technologií zažívá video
         technika v posledních letech nebývalý
         rozmach nových funkcí, a tím
-        i stále širší možnosti svého
+        i stále širších možností svého
         využití.)"});
     textPicture(*this, {.box = {40, 580, 673, 37}, .style = overviewText(), .markup = uR"(
         \drop{C}ílem kapitoly je popsat základní druhy a principy snímání a reprodukce

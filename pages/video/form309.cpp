@@ -33,7 +33,7 @@ Form309::Form309(Program& program)
         mřížkou kmitá světlo jen v jednom směru
         a druhá propouští jen kmity kolmé k němu.
         Molekuly krystalů jsou mezi deskami stočeny
-        postupně a tím \at{103}[polarizují] procházející světlo:
+        postupně. Tím \at{103}[polarizují] procházející světlo:
         natočí rovinu jeho kmitu o 90 stupňů tak,
         jak to vyžaduje druhá mřížka. Světlo jí
         projde a displej je průhledný.)"});

@@ -27,9 +27,9 @@ Form310::Form310(Program& program)
         \drop{V} okamžiku, kdy se na obě soustavy [elektrod] segmentů (bodů) displeje přivede napětí,
         začnou \at{84}[kapalné krystaly] měnit \span{77}[úhel stáčení|stáčení] (\at{323}\span{60}[polarizaci]\at{384}) světla podle velikosti napětí.
         Při určité hodnotě napětí se molekuly srovnají ve směru pole a stáčení zcela zmizí: světlo
-        projde vrstvou krystalů beze změny, jeho kmity zůstanou kolmé k další polarizační mřížce
-        (filtru) a ta je zadrží. Displej se v tomto místě stane neprůhledným. Změnou napětí lze tedy
-        plynule měnit útlum procházejícího světla, a tím i jas obrazového bodu.)", clipped)});
+        projde vrstvou krystalů beze změny, jeho kmity budou kolmé k propustnému směru další
+        polarizační mřížky (filtru) a ta je zadrží. Displej se v tomto místě stane neprůhledným.
+        Změnou napětí lze tedy plynule měnit útlum procházejícího světla, a tím i jas obrazového bodu.)", clipped)});
     glossaryLabel(*this, {.box = {291, 129, 58, 16}, .word = QStringLiteral("elektrod"), .hint = explanation(Term::Electrode)});
     activeLink(*this, {.box = {109, 146, 112, 16}, .word = QStringLiteral("kapalné krystaly"), .target = 501});
     glossaryLabel(*this, {.box = {349, 146, 62, 16}, .word = QStringLiteral("polarizaci"), .hint = explanation(Term::Polarization)});

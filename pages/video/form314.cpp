@@ -22,7 +22,7 @@ Form314::Form314(Program& program)
         \drop{M}ozaikové zobrazovače patří mezi aktivní zobrazovače s velkou
         hustotou informace. Obraz je složen z jednotek, z nichž každá obsahuje
         několik (často tři nebo pět) barevných zobrazovacích prvků. Nejčastěji
-        se v nich používají barevné \at{188}[luminiscenční diody] LED (_Light Emitting Diode_),
+        se v nich používají barevné \at{188}[luminiscenční diody] LED (_Light Emitting Diode_)
         a méně často \at{93}[vakuové obrazovky] v miniaturním provedení. Rozsvícením
         skupin prvků (např. trojic diod červené, zelené a modré barvy) ve vhodné
         kombinaci a intenzitě (tzv. barevný model \at{277}[RGB]) získá každá jednotka
