@@ -89,12 +89,14 @@ void solenoid(QPainter& p)
 
 void former(QPainter& p)
 {
+    // Upright coils: the core through the former, its ends showing above and
+    // below the flanges, the turns stacked between them.
     for (int i = 0; i < 2; ++i) {
-        const qreal x = 14 + i * 62;
-        body(p, QRectF(x, 18, 8, 84), 1, QColor(0xe9, 0xdc, 0xbf));
-        body(p, QRectF(x + 38, 18, 8, 84), 1, QColor(0xe9, 0xdc, 0xbf));
-        winding(p, QRectF(x + 8, 24, 30, 72), 12, true);
-        body(p, QRectF(x + 18, 6, 10, 108), 2, darkSteel);
+        const qreal centre = 37 + i * 62;
+        body(p, QRectF(centre - 5, 6, 10, 108), 2, darkSteel);
+        body(p, QRectF(centre - 23, 18, 46, 7), 1, QColor(0xe9, 0xdc, 0xbf));
+        body(p, QRectF(centre - 23, 95, 46, 7), 1, QColor(0xe9, 0xdc, 0xbf));
+        winding(p, QRectF(centre - 19, 25, 38, 70), 12, true);
     }
 }
 
@@ -161,8 +163,10 @@ void mixed(QPainter& p)
 {
     electrolytic(p);
     // Ceramic discs beside the electrolytic cans.
+    // Ceramic discs beside the electrolytic cans, one behind the other, so
+    // that each keeps its own leads.
     for (int i = 0; i < 2; ++i) {
-        const QPointF centre(128, 38 + i * 36);
+        const QPointF centre(i ? 134 : 118, i ? 72 : 32);
         p.setPen(pen(QColor(0x9b, 0x5a, 0x1e), 1));
         p.setBrush(shaded(QRectF(centre.x() - 12, centre.y() - 12, 24, 24), QColor(0xe0, 0x8a, 0x2f)));
         p.drawEllipse(centre, 12, 12);

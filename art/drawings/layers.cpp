@@ -207,7 +207,7 @@ void plasmaCell(QPainter& p)
 
 const bool registered = registerKind(QStringLiteral("layers:cdRom"), {220, 90}, cdRom)
     && registerKind(QStringLiteral("layers:cdR"), {220, 90}, cdR)
-    && registerKind(QStringLiteral("layers:cdRw"), {220, 92}, cdRw)
+    && registerKind(QStringLiteral("layers:cdRw"), {236, 92}, cdRw)
     && registerKind(QStringLiteral("layers:lcd"), {200, 102}, lcd)
     && registerKind(QStringLiteral("layers:lcdVoltage"), {200, 102}, lcdVoltage)
     && registerKind(QStringLiteral("layers:lcdSegment"), {200, 90}, lcdSegment)

@@ -21,7 +21,7 @@ void voltageOut(QPainter& p, QPointF top, QPointF bottom, const QString& text)
     wire(p, {top, QPointF(150, top.y())});
     wire(p, {bottom, QPointF(150, bottom.y())});
     doubleArrow(p, QPointF(146, top.y() + 3), QPointF(146, bottom.y() - 3), accent, 1.1);
-    label(p, QPointF(166, (top.y() + bottom.y()) / 2), text, 7.5, accent, true);
+    label(p, QPointF(154, (top.y() + bottom.y()) / 2), text, 7, accent, true, Qt::AlignLeft);
 }
 
 void currentIn(QPainter& p, QPointF top, QPointF bottom, const QString& text)
@@ -29,7 +29,7 @@ void currentIn(QPainter& p, QPointF top, QPointF bottom, const QString& text)
     wire(p, {top, QPointF(150, top.y())});
     wire(p, {bottom, QPointF(150, bottom.y())});
     sine(p, QRectF(144, top.y() + 4, 12, bottom.y() - top.y() - 8), 1.5, amber);
-    label(p, QPointF(168, (top.y() + bottom.y()) / 2), text, 7.5, amber.darker(130), true);
+    label(p, QPointF(158, (top.y() + bottom.y()) / 2), text, 7, amber.darker(130), true, Qt::AlignLeft);
 }
 
 // A conductor in the gap of a magnet: moving it gives a voltage (u = B·l·v),
@@ -85,7 +85,8 @@ void magnetic(QPainter& p)
     winding(p, QRectF(66, 64, 24, 22), 6);
     label(p, QPointF(56, 100), QStringLiteral("d"), 7, darkSteel, true);
     doubleArrow(p, QPointF(44, 96), QPointF(58, 96), darkSteel, 0.9);
-    voltageOut(p, QPointF(90, 25), QPointF(90, 75), QStringLiteral("u = N·B·S·v / d"));
+    voltageOut(p, QPointF(90, 25), QPointF(90, 75), QStringLiteral("u"));
+    label(p, QPointF(146, 92), QStringLiteral("u = N·B·S·v / d"), 7, accent, true);
 }
 
 // Two plates, one fixed, one moving; a polarising voltage U₀ across them.
