@@ -219,10 +219,10 @@ void hornSection(QPainter& p)
     p.drawRect(QRectF(118, 54, 28, 12));
     label(p, QPointF(70, 98), QStringLiteral("trychtýř"), 7.5, darkSteel);
     soundWaves(p, QPointF(30, 60), 10, 7, 3, 180, 80);
-    partName(p, {104, 44}, {84, 12}, QStringLiteral("membrána"));
-    partName(p, {99, 56}, {74, 30}, QStringLiteral("tlaková komora"));
+    partName(p, {104, 44}, {94, 8}, QStringLiteral("membrána"));
+    partName(p, {103, 58}, {58, 20}, QStringLiteral("tlaková komora"));
     partName(p, {112, 80}, {104, 110}, QStringLiteral("kmitací cívka"));
-    partName(p, {130, 46}, {122, 12}, QStringLiteral("magnet"));
+    partName(p, {132, 46}, {140, 10}, QStringLiteral("magnet"));
 }
 
 void piezoFront(QPainter& p)
@@ -292,7 +292,7 @@ const bool registered = registerKind(QStringLiteral("speaker:woofer"), {120, 120
     && registerKind(QStringLiteral("speaker:cabinet"), {140, 140}, cabinet)
     && registerKind(QStringLiteral("speaker:horn"), {140, 120}, horn)
     && registerKind(QStringLiteral("speaker:hornOnCabinet"), {140, 230}, hornOnCabinet)
-    && registerKind(QStringLiteral("speaker:hornSection"), {150, 120}, hornSection)
+    && registerKind(QStringLiteral("speaker:hornSection"), {180, 120}, hornSection)
     && registerKind(QStringLiteral("speaker:piezo"), {140, 120}, piezoFront)
     && registerKind(QStringLiteral("speaker:piezoSection"), {150, 110}, piezoSection)
     && registerKind(QStringLiteral("speaker:response"), {160, 104}, response);
