@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 
+#include "compose.h"
 #include "draw_kit.h"
 #include "registry.h"
 
@@ -87,23 +88,48 @@ void lapel(QPainter& p)
     soundWaves(p, QPointF(61, 23), 16, 7, 3, 150, 70);
 }
 
+// A small round capsule on its two leads, `size` wide, its left edge at `x`.
+void capsuleAt(QPainter& p, qreal x, qreal size)
+{
+    body(p, QRectF(x, 30, size, size * 0.55), 3, steel);
+    const QRectF face(x, 18, size, size * 0.5);
+    p.setPen(pen(darkSteel, 1));
+    p.setBrush(shaded(face, steel));
+    p.drawEllipse(face);
+    p.setBrush(plastic);
+    p.drawEllipse(face.adjusted(size * 0.3, size * 0.14, -size * 0.3, -size * 0.14));
+    p.setPen(pen(copper, 1.6));
+    p.drawLine(QPointF(x + size * 0.35, 30 + size * 0.55), QPointF(x + size * 0.35, 90));
+    p.setPen(pen(darkSteel, 1.6));
+    p.drawLine(QPointF(x + size * 0.65, 30 + size * 0.55), QPointF(x + size * 0.65, 86));
+}
+
 void capsule(QPainter& p)
 {
-    for (int i = 0; i < 2; ++i) {
-        const qreal x = 30 + i * 64;
-        const qreal size = i == 0 ? 40 : 30;
-        body(p, QRectF(x, 30, size, size * 0.55), 3, steel);
-        const QRectF face(x, 18, size, size * 0.5);
-        p.setPen(pen(darkSteel, 1));
-        p.setBrush(shaded(face, steel));
-        p.drawEllipse(face);
-        p.setBrush(plastic);
-        p.drawEllipse(face.adjusted(size * 0.3, size * 0.14, -size * 0.3, -size * 0.14));
-        p.setPen(pen(copper, 1.6));
-        p.drawLine(QPointF(x + size * 0.35, 30 + size * 0.55), QPointF(x + size * 0.35, 90));
-        p.setPen(pen(darkSteel, 1.6));
-        p.drawLine(QPointF(x + size * 0.65, 30 + size * 0.55), QPointF(x + size * 0.65, 86));
-    }
+    capsuleAt(p, 30, 40);
+    capsuleAt(p, 94, 30);
+}
+
+void oneCapsule(QPainter& p) { capsuleAt(p, 50, 50); }
+
+// Where a caption names a kind of microphone in the plural, the picture shows
+// more than one of that kind.
+void lapelAndCapsule(QPainter& p)
+{
+    drawKind(p, QStringLiteral("microphone:lapel"), QRectF(0, 0, 140, 100));
+    p.save();
+    p.translate(144, 44);
+    capsuleAt(p, 0, 36);
+    p.restore();
+}
+
+void telephoneAndCapsule(QPainter& p)
+{
+    drawKind(p, QStringLiteral("microphone:telephone"), QRectF(0, 0, 160, 110));
+    p.save();
+    p.translate(168, 14);
+    capsuleAt(p, 0, 40);
+    p.restore();
 }
 
 void telephone(QPainter& p)
@@ -157,6 +183,9 @@ const bool registered = registerKind(QStringLiteral("microphone:handheld"), {80,
     && registerKind(QStringLiteral("microphone:studio"), {100, 160}, studio)
     && registerKind(QStringLiteral("microphone:lapel"), {140, 100}, lapel)
     && registerKind(QStringLiteral("microphone:capsule"), {150, 100}, capsule)
+    && registerKind(QStringLiteral("microphone:oneCapsule"), {150, 100}, oneCapsule)
+    && registerKind(QStringLiteral("microphone:lapelAndCapsule"), {186, 140}, lapelAndCapsule)
+    && registerKind(QStringLiteral("microphone:telephoneAndCapsule"), {220, 110}, telephoneAndCapsule)
     && registerKind(QStringLiteral("microphone:telephone"), {160, 110}, telephone)
     && registerKind(QStringLiteral("microphone:vintage"), {120, 140}, vintage);
 
