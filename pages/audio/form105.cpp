@@ -27,7 +27,7 @@ Form105::Form105(Program& program)
     body.paragraphGap = 4;
     textPicture(*this, {.box = {43, 166, 278, 328}, .style = body, .markup = uR"(
         \drop{E}lektrostatický mikrofon pracuje
-        s využitím \at{97}\span{175}[elektrostatického měniče].
+        s využitím \at{97}[elektrostatického měniče].
         Tvoří jej dvojice kovových, vzájemně
         elektricky odizolovaných \at{159}\span{54}[elektrod]: pevná
         _zadní elektroda_ a těsně před ní
@@ -46,7 +46,7 @@ Form105::Form105(Program& program)
         vyvolávají proud, který na sériovém
         rezistoru _R_ vytváří úbytek napětí
         odpovídající zvukovému signálu.)"});
-    activeLink(*this, {.box = {139, 184, 175, 16}, .word = QStringLiteral("elektrostatického měniče"), .target = 506});
+    activeLink(*this, {.box = {138, 184, 160, 16}, .word = QStringLiteral("elektrostatického měniče"), .target = 506});
     glossaryLabel(*this, {.box = {201, 215, 56, 16}, .word = QStringLiteral("elektrod"),
                           .hint = explanation(Term::Electrode)});
     activeLink(*this, {.box = {41, 298, 93, 16}, .word = QStringLiteral("kondenzátoru"), .target = 520});

@@ -18,12 +18,12 @@ Form109::Form109(Program& program)
     loadedImage(*this, {30, 176, 324, 343}, QStringLiteral("data\\audio040.bmp"));
     textPicture(*this, {.box = {374, 174, 399, 102}, .markup = uR"(
         \drop{P}iezoelektrický mikrofon pracuje na principu
-        \at{31}\span{196}[piezoelektrického měniče]. Jeho _membrána_ je
+        \at{31}[piezoelektrického měniče]. Jeho _membrána_ je
         spojena přes _převodní můstek_ s _piezoelektrickým_
         _krystalem_. Krystal namáhaný tlakem zvukových vln
         se deformuje a na jeho protilehlých plochách vzniká
         elektrické *napětí*, jež se pak snímá kovovými \at{298}\span{79}[elektrodami].)"});
-    activeLink(*this, {.box = {404, 191, 196, 16}, .word = QStringLiteral("piezoelektrického měniče"), .target = 507});
+    activeLink(*this, {.box = {403, 191, 162, 16}, .word = QStringLiteral("piezoelektrického měniče"), .target = 507});
     glossaryLabel(*this, {.box = {671, 256, 79, 16}, .word = QStringLiteral("elektrodami"),
                           .hint = explanation(Term::Electrode)});
 

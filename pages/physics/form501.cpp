@@ -16,11 +16,11 @@ Form501::Form501(Program& program)
 
     textPicture(*this, {.box = {40, 80, 564, 84}, .markup = uR"(
         \drop{P}ojmem kapalný krystal označujeme přechodnou oblast mezi pevnou látkou
-        a kapalinou, v níž mají látky i vlastnosti \at{285}\span{98}[pevných látek] a zároveň
+        a kapalinou, v níž mají látky i vlastnosti \at{285}[pevných látek] a zároveň
         také vlastnosti \at{96}\span{56}[kapaliny]. Stav kapalného krystalu se vyskytuje jen v určitém
         rozmezí teplot, a to hlavně u složitých organických látek s velkými tyčinkovitými
         molekulami, které mohou zaujímat různá uspořádání.)"});
-    glossaryLabel(*this, {.box = {324, 97, 100, 16}, .word = QStringLiteral("pevných látek"),
+    glossaryLabel(*this, {.box = {323, 97, 91, 16}, .word = QStringLiteral("pevných látek"),
                           .hint = explanation(Term::Solid)});
     glossaryLabel(*this, {.box = {135, 114, 58, 16}, .word = QStringLiteral("kapaliny"),
                           .hint = explanation(Term::Liquid)});

@@ -15,11 +15,11 @@ Form502::Form502(Program& program)
     conceptPath(*this, {.caption = QStringLiteral("CÍVKY"), .subtitle = QStringLiteral("> INDUKTOR")});
 
     textPicture(*this, {.box = {40, 80, 604, 69}, .markup = uR"(
-        \drop{C}ívka je dvojpólová součástka, kterou tvoří závity izolovaného \at{417}\span{47}[vodiče],
+        \drop{C}ívka je dvojpólová součástka, kterou tvoří závity izolovaného \at{417}[vodiče],
         které jsou navinuty do spirály (obr. 2) nebo v jedné či více vrstvách (obr. 1).
         Závity jsou samonosné, nebo jsou navinuty na kostře z \at{349}\span{53}[izolantu], do níž lze
         vložit feromagnetické jádro; tak lze dosáhnout indukčnosti desítek až stovek mH.)"});
-    glossaryLabel(*this, {.box = {456, 81, 47, 16}, .word = QStringLiteral("vodiče"),
+    glossaryLabel(*this, {.box = {455, 81, 43, 16}, .word = QStringLiteral("vodiče"),
                           .hint = explanation(Term::Conductor)});
     glossaryLabel(*this, {.box = {388, 113, 55, 16}, .word = QStringLiteral("izolantu"),
                           .hint = explanation(Term::Insulator)});
