@@ -54,7 +54,7 @@ Form351::Form351(Program& program)
         v obvodu signální elektrody a na jejím pracovním
         rezistoru vzniká napětí. Obrazový signál je tak úměrný
         změně náboje, tedy osvětlení snímaného bodu.)"});
-    activeLink(*this, {.box = {606, 473, 55, 16}, .word = QStringLiteral("cívkami"), .target = 502});
+    activeLink(*this, {.box = {606, 473, 57, 16}, .word = QStringLiteral("cívkami"), .target = 502});
     glossaryLabel(*this, {.box = {826, 457, 54, 16}, .word = QStringLiteral("anodou"), .hint = explanation(Term::Anode)});
     glossaryLabel(*this, {.box = {896, 538, 47, 16}, .word = QStringLiteral("katody"), .hint = explanation(Term::Cathode)});
 
