@@ -42,6 +42,60 @@ void handheld(QPainter& p)
     p.drawRoundedRect(QRectF(37, 95, 6, 12), 2, 2);
 }
 
+// A hand microphone lying on its side, the lower half of its head cut away:
+// the diaphragm, the coil on it and the magnet behind, as in the section.
+void handheldOpen(QPainter& p)
+{
+    soundWaves(p, QPointF(0, 40), 8, 5, 3, 0, 60);
+    QPainterPath handle;
+    handle.moveTo(82, 28);
+    handle.lineTo(82, 52);
+    handle.lineTo(170, 46);
+    handle.quadTo(176, 40, 170, 34);
+    handle.closeSubpath();
+    p.setPen(pen(plastic.darker(150), 1.2));
+    p.setBrush(shaded(QRectF(82, 28, 90, 24), plastic, false));
+    p.drawPath(handle);
+    p.setPen(Qt::NoPen);
+    p.setBrush(accent);
+    p.drawRoundedRect(QRectF(118, 37, 12, 6), 2, 2);
+    body(p, QRectF(76, 25, 10, 30), 3, darkSteel);
+
+    const QRectF head(28, 14, 52, 52);
+    grilleHead(p, head);
+    p.setPen(pen(darkSteel, 1.2));
+    p.setBrush(QColor(0xe8, 0xee, 0xf3));
+    p.drawChord(head, 180 * 16, 180 * 16);
+    // Inside: the diaphragm, the coil it carries in the magnet's gap, the pot
+    // magnet behind.
+    QPainterPath cut;
+    cut.moveTo(head.center());
+    cut.arcTo(head, 180, 180);
+    cut.closeSubpath();
+    p.save();
+    p.setClipPath(cut);
+    p.setPen(pen(ink, 0.8));
+    p.setBrush(shaded(QRectF(48, 42, 30, 22), darkSteel, false));
+    p.drawRect(QRectF(48, 42, 30, 3));
+    p.drawRect(QRectF(48, 61, 30, 3));
+    p.drawRect(QRectF(66, 42, 12, 22));
+    barMagnet(p, QRectF(52, 48, 14, 10), false);
+    p.setBrush(shaded(QRectF(42, 48, 10, 10), steel, false));
+    p.drawRect(QRectF(42, 48, 10, 10));
+    p.setPen(pen(QColor(0x7f, 0x8c, 0x99), 1.6));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath diaphragm;
+    diaphragm.moveTo(35, 42);
+    diaphragm.quadTo(38, 53, 35, 64);
+    p.drawPath(diaphragm);
+    p.setPen(pen(darkSteel, 0.8));
+    p.drawLine(QPointF(37, 46.5), QPointF(42, 46.5));
+    p.drawLine(QPointF(37, 59.5), QPointF(42, 59.5));
+    winding(p, QRectF(42, 45.2, 8, 2.6), 3);
+    winding(p, QRectF(42, 58.2, 8, 2.6), 3);
+    p.restore();
+}
+
 void standMicrophone(QPainter& p)
 {
     body(p, QRectF(20, 148, 60, 8), 4, plastic);
@@ -184,6 +238,7 @@ const bool registered = registerKind(QStringLiteral("microphone:handheld"), {80,
     && registerKind(QStringLiteral("microphone:lapel"), {140, 100}, lapel)
     && registerKind(QStringLiteral("microphone:capsule"), {150, 100}, capsule)
     && registerKind(QStringLiteral("microphone:oneCapsule"), {150, 100}, oneCapsule)
+    && registerKind(QStringLiteral("microphone:handheldOpen"), {180, 80}, handheldOpen)
     && registerKind(QStringLiteral("microphone:lapelAndCapsule"), {186, 140}, lapelAndCapsule)
     && registerKind(QStringLiteral("microphone:telephoneAndCapsule"), {220, 110}, telephoneAndCapsule)
     && registerKind(QStringLiteral("microphone:telephone"), {160, 110}, telephone)
