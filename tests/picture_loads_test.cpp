@@ -111,5 +111,49 @@ TEST(PictureLoads, NoArrowCoversTheCaptionOfTheCardItStandsOn)
     EXPECT_GT(cardsUnderArrows, 30);
 }
 
+// Where a page's image box is shorter or narrower than the card loaded into
+// it, the card must close inside the box: the last row (and column) in view
+// is the card's frame line, not a card cut off in the middle.
+TEST(PictureLoads, ACardCutByItsBoxKeepsItsEdgeInView)
+{
+    testing::ProgramFixture f;
+    const QColor frameLine(0xa8, 0xa5, 0x97);
+    const auto isFrameLine = [&](QColor c) {
+        return std::abs(c.red() - frameLine.red()) + std::abs(c.green() - frameLine.green())
+                   + std::abs(c.blue() - frameLine.blue()) < 60;
+    };
+    int cut = 0;
+    for (const auto& page : f.program.pages()) {
+        for (const PictureLoad& load : page->loads()) {
+            const Image* card = page->imageNamed(load.image);
+            ASSERT_TRUE(card && card->picture()) << load.path.toStdString();
+            const QSize whole = card->picture()->size();
+            const QSize shown = whole.boundedTo(card->box.size());
+            if (shown == whole || whole.width() < 64 || whole.height() < 64)
+                continue;
+            ++cut;
+            QImage pixels(whole, QImage::Format_RGB32);
+            pixels.fill(Qt::white);
+            QPainter painter(&pixels);
+            card->picture()->draw(painter, {0, 0});
+            painter.end();
+            // Along the edge in view, leaving the corners and a few pixels of
+            // JPEG blur at each end.
+            int onLine = 0;
+            int along = 0;
+            if (shown.height() < whole.height())
+                for (int x = 4; x < shown.width() - 4; ++x, ++along)
+                    onLine += isFrameLine(pixels.pixelColor(x, shown.height() - 1));
+            if (shown.width() < whole.width())
+                for (int y = 4; y < shown.height() - 4; ++y, ++along)
+                    onLine += isFrameLine(pixels.pixelColor(shown.width() - 1, y));
+            EXPECT_GE(onLine, along * 9 / 10) << page->name().toStdString() << ": " << load.path.toStdString()
+                                              << " is cut to " << shown.width() << " x " << shown.height()
+                                              << " without its frame there";
+        }
+    }
+    EXPECT_GT(cut, 0);
+}
+
 } // namespace
 } // namespace veloran
