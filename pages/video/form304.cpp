@@ -21,8 +21,8 @@ void opticalProperties(Page& page)
             body matice jsou nejčastěji buňky
             opět s \at{55}[kapalnými krystaly] – LCD
             (obr. 4). Přiložené napětí natočí krystaly,
-            které pak mohou \at{122}[polarizovat světlo] v
-            určitém směru. Podle toho bod světlo
+            které pak mohou \at{122}[polarizovat světlo]
+            v určitém směru. Podle toho bod světlo
             propustí, nebo zadrží. Kombinací orientací
             krystalů v jednotlivých bodech vznikají
             zobrazované znaky nebo tvary.)", .textBox = QRect(27, 436, 307, 214)},
