@@ -167,23 +167,24 @@ void capsule(QPainter& p)
 void oneCapsule(QPainter& p) { capsuleAt(p, 50, 50); }
 
 // Where a caption names a kind of microphone in the plural, the picture shows
-// more than one of that kind.
+// more than one of that kind: another drawing with a capsule beside it.
+void withCapsule(QPainter& p, const QString& kind, QSizeF size, QPointF capsule, qreal capsuleSize)
+{
+    drawKind(p, kind, QRectF(QPointF(0, 0), size));
+    p.save();
+    p.translate(capsule);
+    capsuleAt(p, 0, capsuleSize);
+    p.restore();
+}
+
 void lapelAndCapsule(QPainter& p)
 {
-    drawKind(p, QStringLiteral("microphone:lapel"), QRectF(0, 0, 140, 100));
-    p.save();
-    p.translate(144, 44);
-    capsuleAt(p, 0, 36);
-    p.restore();
+    withCapsule(p, QStringLiteral("microphone:lapel"), {140, 100}, {144, 44}, 36);
 }
 
 void telephoneAndCapsule(QPainter& p)
 {
-    drawKind(p, QStringLiteral("microphone:telephone"), QRectF(0, 0, 160, 110));
-    p.save();
-    p.translate(168, 14);
-    capsuleAt(p, 0, 40);
-    p.restore();
+    withCapsule(p, QStringLiteral("microphone:telephone"), {160, 110}, {168, 14}, 40);
 }
 
 void telephone(QPainter& p)
