@@ -3,6 +3,10 @@
 
 #include <QPainterPath>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "draw_kit.h"
 #include "registry.h"
 
@@ -49,6 +53,52 @@ void bulb(QPainter& p)
         p.drawLine(QPointF(12, 58 + i * 2), QPointF(128, 20 + i * 40));
 }
 
+// Three beams, turned by the coils, cross in one opening of the mask and go
+// on to the screen. Its stripes are laid where the beams land, each in its
+// own beam's colour: that is what the mask is for. The crossing turns the
+// beams' order over. `before` is each beam's path up to the coils.
+void beamsThroughOpening(QPainter& p, const std::array<QPolygonF, 3>& before, QPointF opening, const QRectF& screen)
+{
+    std::array<qreal, 3> landing{};
+    for (int i = 0; i < 3; ++i) {
+        const QPointF from = before[i].last();
+        landing[i] = opening.y() + (opening.y() - from.y()) * (screen.left() - opening.x()) / (opening.x() - from.x());
+        QPolygonF path = before[i];
+        path << opening << QPointF(screen.left(), landing[i]);
+        p.setPen(pen(beamColours[i], 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(path);
+    }
+    const qreal pitch = std::abs(landing[1] - landing[0]);
+    p.save();
+    p.setClipRect(screen);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(beamColours[i]);
+        const qreal first = landing[i] - pitch / 2 - std::ceil((landing[i] - screen.top()) / (3 * pitch)) * 3 * pitch;
+        for (qreal y = first; y < screen.bottom(); y += 3 * pitch)
+            p.drawRect(QRectF(screen.left(), y, screen.width(), pitch));
+    }
+    p.restore();
+}
+
+// The mask in section, a sheet with openings at a regular pitch, one of them
+// where the beams cross.
+void maskSection(QPainter& p, qreal x, qreal top, qreal bottom, qreal opening)
+{
+    constexpr qreal pitch = 8;
+    constexpr qreal gap = 3;
+    QPen sheet = pen(ink, 1.6);
+    sheet.setCapStyle(Qt::FlatCap);
+    p.setPen(sheet);
+    for (qreal y = opening + gap / 2 - std::ceil((opening - top) / pitch) * pitch; y < bottom; y += pitch) {
+        const qreal from = std::max(y, top);
+        const qreal to = std::min(y + pitch - gap, bottom);
+        if (to > from)
+            p.drawLine(QPointF(x, from), QPointF(x, to));
+    }
+}
+
 // The section common to the principle drawings: gun, deflection yoke, beams,
 // mask and screen. Returns nothing; `system` decides how the beams meet.
 void section(QPainter& p, bool withLabels)
@@ -56,25 +106,20 @@ void section(QPainter& p, bool withLabels)
     p.setPen(pen(ink, 1));
     p.setBrush(QColor(0xe8, 0xee, 0xf3));
     p.drawPath(bulbOutline());
+    std::array<QPolygonF, 3> beams;
     for (int i = 0; i < 3; ++i) {
         const qreal y = 55 + i * 5;
         body(p, QRectF(14, y - 2, 22, 4), 1, darkSteel);
-        p.setPen(pen(beamColours[i], 1.2));
-        p.drawLine(QPointF(36, y), QPointF(116, 30 + i * 2));
+        beams[i] = {QPointF(36, y), QPointF(53, 60 + (y - 60) * 1.6)};
     }
+    maskSection(p, 104, 17, 103, 32);
+    beamsThroughOpening(p, beams, QPointF(104, 32), QRectF(124, 10, 5, 100));
     winding(p, QRectF(44, 44, 18, 32), 5);
-    p.setPen(pen(ink, 1.4));
-    p.drawLine(QPointF(116, 12), QPointF(116, 108));
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 20; ++i) {
-        p.setBrush(beamColours[i % 3]);
-        p.drawRect(QRectF(124, 10 + i * 5, 5, 5));
-    }
     if (withLabels) {
         label(p, QPointF(24, 84), QStringLiteral("dělo"), 7, darkSteel);
         label(p, QPointF(54, 92), QStringLiteral("cívky"), 7, darkSteel);
-        label(p, QPointF(108, 118), QStringLiteral("maska"), 7, darkSteel);
-        label(p, QPointF(138, 118), QStringLiteral("stínítko"), 7, darkSteel);
+        label(p, QPointF(102, 118), QStringLiteral("maska"), 7, darkSteel);
+        label(p, QPointF(134, 118), QStringLiteral("stínítko"), 7, darkSteel);
     }
 }
 
@@ -169,8 +214,8 @@ void principle(QPainter& p, System system)
     // The mask and phosphor enlarged beside the tube.
     p.setPen(pen(darkSteel, 0.8));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(108, 22, 26, 26));
-    p.drawLine(QPointF(134, 35), QPointF(162, 30));
+    p.drawEllipse(QRectF(98, 17, 34, 34));
+    p.drawLine(QPointF(132, 34), QPointF(162, 30));
     mask(p, QRectF(162, 8, 44, 44), system);
     phosphor(p, QRectF(214, 8, 44, 44), system);
     guns(p, QPointF(210, 88), system);
@@ -186,11 +231,11 @@ void beamPath(QPainter& p)
     QPainterPath outline;
     outline.moveTo(4, 70);
     outline.lineTo(110, 70);
-    outline.cubicTo(124, 70, 134, 24, 150, 20);
+    outline.cubicTo(118, 70, 122, 24, 140, 20);
     outline.lineTo(158, 20);
     outline.lineTo(158, 140);
-    outline.lineTo(150, 140);
-    outline.cubicTo(134, 136, 124, 90, 110, 90);
+    outline.lineTo(140, 140);
+    outline.cubicTo(122, 136, 118, 90, 110, 90);
     outline.lineTo(4, 90);
     outline.closeSubpath();
     p.setPen(pen(ink, 1));
@@ -208,28 +253,16 @@ void beamPath(QPainter& p)
     plates(44, 16, steel);
     plates(72, 10, amber);
 
-    // The beams gather in the lens, run to the coils, are turned towards the
-    // screen and meet in one opening of the mask.
-    const QPointF hole(140, 50);
+    // The beams cross in the lens (the crossover), are focused, and the
+    // coils turn them towards the screen.
+    std::array<QPolygonF, 3> beams;
     for (int i = 0; i < 3; ++i) {
         const qreal y = 75 + i * 5;
-        const QPointF coil(99, 80 + (y - 80) * 0.7);
-        const QPointF landing(151, hole.y() + (hole.y() - coil.y()) * 11 / (hole.x() - coil.x()));
-        p.setPen(pen(beamColours[i], 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(QPolygonF({QPointF(18, y), QPointF(30, 80 + (y - 80) * 0.3), coil, hole, landing}));
+        beams[i] = {QPointF(18, y), QPointF(30, 80), QPointF(60, 80 + (80 - y) * 0.6), QPointF(99, 80 + (80 - y) * 1.6)};
     }
+    maskSection(p, 134, 27, 133, 60);
+    beamsThroughOpening(p, beams, QPointF(134, 60), QRectF(151, 22, 5, 116));
     winding(p, QRectF(90, 64, 18, 32), 5);
-
-    // The mask: a sheet with openings, one of them where the beams cross.
-    p.setPen(pen(ink, 1.6));
-    for (qreal y = 25; y < 136; y += 8)
-        p.drawLine(QPointF(140, y + 2), QPointF(140, std::min<qreal>(y + 8, 136)));
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 29; ++i) {
-        p.setBrush(beamColours[i % 3]);
-        p.drawRect(QRectF(151, 22 + i * 4, 5, 4));
-    }
 
     const auto name = [&p](QPointF part, QPointF text, const QString& first, const QString& second) {
         p.setPen(pen(darkSteel, 0.6));
@@ -244,7 +277,7 @@ void beamPath(QPainter& p)
     name(QPointF(52, 89), QPointF(52, 100), QStringLiteral("elektronová"), QStringLiteral("optika"));
     name(QPointF(77, 71), QPointF(77, 50), QStringLiteral("urychlovací"), QStringLiteral("anoda"));
     name(QPointF(99, 96), QPointF(97, 107), QStringLiteral("vychylovací"), QStringLiteral("cívky"));
-    name(QPointF(140, 24), QPointF(136, 10), QStringLiteral("stínící maska"), QString());
+    name(QPointF(134, 27), QPointF(130, 10), QStringLiteral("stínící maska"), QString());
     name(QPointF(153.5, 140), QPointF(146, 150), QStringLiteral("luminiscenční vrstva"), QString());
 }
 
