@@ -38,17 +38,7 @@ void dischargeLamp(QPainter& p, QPointF centre, qreal scale)
     p.save();
     p.translate(centre);
     p.scale(scale, scale);
-    QPainterPath reflector;
-    reflector.moveTo(-40, -40);
-    reflector.quadTo(-40, 40, 40, 40);
-    reflector.lineTo(40, 32);
-    reflector.quadTo(-32, 32, -32, -40);
-    reflector.closeSubpath();
     p.setPen(pen(darkSteel, 1));
-    QLinearGradient mirror(QPointF(-40, -40), QPointF(40, 40));
-    mirror.setColorAt(0, QColor(0xf0, 0xd0, 0x80));
-    mirror.setColorAt(1, QColor(0x9a, 0x70, 0x30));
-    p.setBrush(mirror);
     QRadialGradient arc(QPointF(0, 0), 12);
     arc.setColorAt(0, Qt::white);
     arc.setColorAt(0.4, QColor(0xdc, 0xee, 0xff, 220));
@@ -78,59 +68,85 @@ void lamp(QPainter& p)
     body(p, QRectF(52, 104, 16, 14), 2, plastic);
 }
 
+// One straight run of coloured light, as a soft band.
+void lightRun(QPainter& p, QPointF from, QPointF to, QColor colour, qreal width = 5)
+{
+    colour.setAlpha(150);
+    QPen band = pen(colour, width);
+    band.setCapStyle(Qt::FlatCap);
+    p.setPen(band);
+    p.drawLine(from, to);
+}
+
+// A mirror seen edge on, at 45 degrees: `rising` runs from lower left to
+// upper right.
+void mirrorAt(QPainter& p, QPointF centre, bool rising)
+{
+    p.setPen(pen(darkSteel, 1.4));
+    const QPointF half = rising ? QPointF(6, -6) : QPointF(6, 6);
+    p.drawLine(centre - half, centre + half);
+}
+
 void principle(QPainter& p)
 {
-    // Lamp, dichroic mirrors splitting the light, three LC panels, prism, lens.
+    // The lamp's white light runs past two dichroic mirrors: the first turns
+    // red up, the second blue down, green goes straight on. Plain mirrors
+    // fold red and blue round to the prism, each through its own LC panel;
+    // the prism joins the three and the lens projects them.
+    p.setPen(pen(QColor(0x9a, 0x70, 0x30), 2));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath reflector;
+    reflector.moveTo(30, 58);
+    reflector.quadTo(8, 70, 30, 82);
+    p.drawPath(reflector);
     dischargeLamp(p, QPointF(22, 70), 0.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xff, 0xf4, 0xc0, 180));
-    p.drawRect(QRectF(40, 66, 30, 8));
-    // The white light runs up and down to the three dichroic mirrors, each of
-    // which turns its own colour towards its panel.
-    p.drawRect(QRectF(66, 26, 8, 88));
-    const QColor colours[] = {phosphorRed, phosphorGreen, phosphorBlue};
-    const QPointF panels[] = {{96, 26}, {96, 70}, {96, 114}};
-    for (int i = 0; i < 3; ++i) {
-        QColor light = colours[i];
-        light.setAlpha(140);
-        p.setPen(Qt::NoPen);
-        p.setBrush(light);
-        p.drawRect(QRectF(70, panels[i].y() - 3, 26, 6));
-        p.setPen(pen(ink, 0.8));
-        p.setBrush(QColor(0xd9, 0xe2, 0xea));
-        p.drawRect(QRectF(panels[i].x(), panels[i].y() - 12, 5, 24));
-        label(p, QPointF(panels[i].x() + 2.5, panels[i].y() + 19), QStringLiteral("LC"), 5.5, darkSteel, true);
-    }
-    p.setPen(pen(darkSteel, 1));
-    for (const qreal y : {26.0, 70.0, 114.0})
-        p.drawLine(QPointF(66, y - 8), QPointF(74, y + 8));
+    const QColor white(0xff, 0xee, 0xa0);
+    const QColor red = phosphorRed;
+    const QColor green = phosphorGreen;
+    const QColor blue = phosphorBlue;
+    lightRun(p, {28, 70}, {50, 70}, white, 7);
+    lightRun(p, {50, 70}, {80, 70}, QColor(0x5e, 0xb8, 0xb0), 6);
+    lightRun(p, {50, 70}, {50, 26}, red);
+    lightRun(p, {50, 26}, {124, 26}, red);
+    lightRun(p, {124, 26}, {124, 56}, red);
+    lightRun(p, {80, 70}, {110, 70}, green);
+    lightRun(p, {80, 70}, {80, 114}, blue);
+    lightRun(p, {80, 114}, {124, 114}, blue);
+    lightRun(p, {124, 114}, {124, 84}, blue);
+    mirrorAt(p, {50, 70}, true);
+    mirrorAt(p, {50, 26}, true);
+    mirrorAt(p, {124, 26}, false);
+    mirrorAt(p, {80, 70}, false);
+    mirrorAt(p, {80, 114}, false);
+    mirrorAt(p, {124, 114}, true);
+
+    // The three LC panels against three faces of the prism.
+    p.setPen(pen(ink, 0.8));
+    p.setBrush(QColor(0xd9, 0xe2, 0xea));
+    p.drawRect(QRectF(112, 45, 24, 5));
+    p.drawRect(QRectF(101, 58, 5, 24));
+    p.drawRect(QRectF(112, 90, 24, 5));
+    label(p, QPointF(146, 47.5), QStringLiteral("LC"), 5.5, darkSteel, true, Qt::AlignLeft);
+    label(p, QPointF(97, 54), QStringLiteral("LC"), 5.5, darkSteel, true);
+    label(p, QPointF(146, 92.5), QStringLiteral("LC"), 5.5, darkSteel, true, Qt::AlignLeft);
     p.setBrush(QColor(0xcf, 0xe6, 0xf2, 200));
     p.drawRect(QRectF(110, 56, 28, 28));
     p.drawLine(QPointF(110, 56), QPointF(138, 84));
     p.drawLine(QPointF(110, 84), QPointF(138, 56));
-    for (int i = 0; i < 3; ++i) {
-        QColor light = colours[i];
-        light.setAlpha(150);
-        p.setPen(pen(light, 2));
-        if (i != 1)
-            p.drawLine(QPointF(101, panels[i].y()), QPointF(124, i == 0 ? 56 : 84));
-        else
-            p.drawLine(QPointF(101, 70), QPointF(110, 70));
-    }
-    p.setPen(pen(ink, 1));
-    p.setBrush(glass);
-    p.drawEllipse(QRectF(150, 52, 12, 36));
+
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xff, 0xff, 0xff, 150));
-    QLinearGradient out(QPointF(138, 0), QPointF(180, 0));
+    QLinearGradient out(QPointF(138, 0), QPointF(184, 0));
     out.setColorAt(0, QColor(0xe6, 0xd8, 0xf0, 220));
     out.setColorAt(1, QColor(0xe6, 0xd8, 0xf0, 40));
     p.setBrush(out);
-    p.drawPolygon(QPolygonF{QPointF(138, 64), QPointF(180, 50), QPointF(180, 90), QPointF(138, 76)});
-    label(p, QPointF(22, 100), QStringLiteral("výbojka"), 6.5, darkSteel);
-    label(p, QPointF(70, 8), QStringLiteral("zrcadla"), 6.5, darkSteel);
-    label(p, QPointF(124, 98), QStringLiteral("hranol"), 6.5, darkSteel);
-    label(p, QPointF(156, 100), QStringLiteral("objektiv"), 6.5, darkSteel);
+    p.drawPolygon(QPolygonF{QPointF(138, 64), QPointF(184, 50), QPointF(184, 90), QPointF(138, 76)});
+    p.setPen(pen(ink, 1));
+    p.setBrush(glass);
+    p.drawEllipse(QRectF(152, 54, 10, 32));
+    label(p, QPointF(22, 96), QStringLiteral("výbojka"), 6.5, darkSteel);
+    label(p, QPointF(87, 14), QStringLiteral("zrcadla"), 6.5, darkSteel);
+    label(p, QPointF(124, 104), QStringLiteral("hranol"), 6.5, darkSteel);
+    label(p, QPointF(168, 100), QStringLiteral("objektiv"), 6.5, darkSteel);
 }
 
 void rear(QPainter& p)
@@ -161,7 +177,8 @@ void rear(QPainter& p)
 
 void rearPrinciple(QPainter& p)
 {
-    // Projector low in the cabinet, a mirror folding the beam onto the back of the screen.
+    // Projector low in the cabinet, a mirror folding the beam onto the back
+    // of the screen: the light meets the mirror and leaves it at equal angles.
     p.setPen(pen(ink, 1.2));
     p.setBrush(QColor(0xf2, 0xf3, 0xf5));
     QPolygonF cabinet{QPointF(20, 6), QPointF(150, 6), QPointF(150, 118), QPointF(20, 118)};
@@ -169,21 +186,26 @@ void rearPrinciple(QPainter& p)
     p.setBrush(QColor(0xcf, 0xe6, 0xf2));
     p.drawRect(QRectF(146, 6, 6, 86));
     label(p, QPointF(172, 50), QStringLiteral("stínítko"), 7, darkSteel);
+    // The lit stretch of the mirror, found by reflecting the lens's rays to
+    // the screen's top and bottom edges.
+    const QPointF lens(104, 104);
+    const QPointF top(37.7, 50.3);
+    const QPointF bottom(32.4, 84.8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xff, 0xe6, 0x90, 110));
+    p.drawPolygon(QPolygonF{lens + QPointF(0, -3), top, bottom, lens + QPointF(0, 3)});
+    p.drawPolygon(QPolygonF{top, bottom, QPointF(146, 90), QPointF(146, 8)});
     p.setPen(pen(darkSteel, 3));
-    p.drawLine(QPointF(30, 14), QPointF(66, 100));
+    p.drawLine(QPointF(40.6, 32), QPointF(30.3, 98));
     label(p, QPointF(36, 110), QStringLiteral("zrcadlo"), 7, darkSteel);
     body(p, QRectF(104, 96, 36, 16), 3, plastic);
     label(p, QPointF(122, 126), QStringLiteral("projektor"), 7, darkSteel);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xff, 0xe6, 0x90, 110));
-    p.drawPolygon(QPolygonF{QPointF(104, 102), QPointF(60, 86), QPointF(38, 32), QPointF(104, 106)});
-    p.drawPolygon(QPolygonF{QPointF(60, 86), QPointF(146, 90), QPointF(146, 8), QPointF(38, 32)});
-    // The viewer in front of the screen.
+    // The viewer in front of the screen; the light comes from it to the eye.
     p.setPen(pen(ink, 1.2));
     p.setBrush(QColor(0xe7, 0xc7, 0xa8));
     p.drawEllipse(QPointF(186, 78), 6, 6);
     p.drawLine(QPointF(186, 84), QPointF(186, 108));
-    arrow(p, QPointF(178, 78), QPointF(158, 74), accent, 1);
+    arrow(p, QPointF(158, 74), QPointF(178, 78), accent, 1);
 }
 
 const bool registered = registerKind(QStringLiteral("projector:body"), {160, 96}, projector)
