@@ -80,8 +80,6 @@ void section(QPainter& p)
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(30, 10), QPointF(88, 28));
     p.drawLine(QPointF(30, 110), QPointF(88, 92));
-    // Voice coil on its former, in the magnet gap.
-    winding(p, QRectF(70, 44, 10, 32), 6, true);
     p.setPen(pen(ink, 1));
     p.setBrush(shaded(QRectF(82, 30, 46, 60), darkSteel, false));
     p.drawRect(QRectF(82, 30, 10, 12));
@@ -97,9 +95,16 @@ void section(QPainter& p)
     cap.setColorAt(1, QColor(0x3a, 0x3f, 0x46));
     p.setBrush(cap);
     p.drawChord(QRectF(58, 48, 20, 24), 90 * 16, 180 * 16);
+    // The voice coil on its former, from the cone's neck into the gap
+    // between the front plate and the pole piece.
+    p.setPen(pen(darkSteel, 1.2));
+    p.drawLine(QPointF(70, 46), QPointF(83, 46));
+    p.drawLine(QPointF(70, 74), QPointF(83, 74));
+    winding(p, QRectF(83, 43, 9, 6), 3);
+    winding(p, QRectF(83, 71, 9, 6), 3);
     soundWaves(p, QPointF(40, 60), 12, 7, 3, 180, 70);
-    wire(p, {QPointF(76, 44), QPointF(76, 16), QPointF(140, 16)});
-    wire(p, {QPointF(76, 76), QPointF(76, 104), QPointF(140, 104)});
+    wire(p, {QPointF(83, 44), QPointF(74, 44), QPointF(74, 16), QPointF(140, 16)});
+    wire(p, {QPointF(83, 76), QPointF(74, 76), QPointF(74, 104), QPointF(140, 104)});
     sine(p, QRectF(130, 40, 14, 40), 1.5, amber);
 }
 
@@ -108,7 +113,7 @@ void partName(QPainter& p, QPointF part, QPointF text, const QString& name)
 {
     p.setPen(pen(darkSteel, 0.6));
     p.drawLine(part, text + QPointF(0, text.y() < part.y() ? 4 : -5));
-    label(p, text, name, 6.5, ink);
+    label(p, text, name, 7, ink);
 }
 
 // The same cut-away with its parts named, as the page's text describes them.
@@ -133,7 +138,7 @@ void sectionParts(QPainter& p)
     partName(p, {92, 37}, {96, 8}, QStringLiteral("koš"));
     partName(p, {108, 55}, {150, 8}, QStringLiteral("středicí membrána"));
     partName(p, {55, 26}, {21, 44}, QStringLiteral("pružný okraj"));
-    partName(p, {103, 88}, {80, 146}, QStringLiteral("kmitací cívka"));
+    partName(p, {115, 91}, {80, 146}, QStringLiteral("kmitací cívka"));
     partName(p, {130, 98}, {132, 146}, QStringLiteral("magnet"));
     partName(p, {150, 60}, {180, 146}, QStringLiteral("magnetický obvod"));
 }
@@ -207,22 +212,30 @@ void hornSection(QPainter& p)
     p.setPen(pen(amber.darker(130), 2.2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(dome);
-    winding(p, QRectF(108, 36, 8, 48), 8, true);
+    // The magnetic circuit as a pot: back plate and pole piece in one, the
+    // ring magnet, the front plate; the coil on the dome's rim sits in the
+    // gap between the front plate and the pole piece.
     p.setPen(pen(ink, 1));
-    p.setBrush(shaded(QRectF(116, 28, 30, 64), darkSteel, false));
-    p.drawRect(QRectF(116, 28, 30, 8));
-    p.drawRect(QRectF(116, 84, 30, 8));
-    barMagnet(p, QRectF(122, 36, 24, 18), false);
-    barMagnet(p, QRectF(122, 66, 24, 18), false);
+    p.setBrush(shaded(QRectF(112, 24, 34, 72), darkSteel, false));
+    p.drawRect(QRectF(112, 24, 10, 10));
+    p.drawRect(QRectF(112, 86, 10, 10));
+    p.drawRect(QRectF(140, 24, 6, 72));
+    barMagnet(p, QRectF(122, 24, 18, 12), false);
+    barMagnet(p, QRectF(122, 84, 18, 12), false);
     p.setPen(pen(ink, 1));
-    p.setBrush(shaded(QRectF(118, 54, 28, 12), steel, false));
-    p.drawRect(QRectF(118, 54, 28, 12));
+    p.setBrush(shaded(QRectF(112, 38, 28, 44), steel, false));
+    p.drawRect(QRectF(112, 38, 28, 44));
+    p.setPen(pen(darkSteel, 1.2));
+    p.drawLine(QPointF(108, 35), QPointF(113, 35));
+    p.drawLine(QPointF(108, 85), QPointF(113, 85));
+    winding(p, QRectF(113, 34.2, 8, 3.6), 3);
+    winding(p, QRectF(113, 82.2, 8, 3.6), 3);
     label(p, QPointF(70, 98), QStringLiteral("trychtýř"), 7.5, darkSteel);
     soundWaves(p, QPointF(30, 60), 10, 7, 3, 180, 80);
     partName(p, {104, 44}, {94, 8}, QStringLiteral("membrána"));
     partName(p, {103, 58}, {58, 20}, QStringLiteral("tlaková komora"));
-    partName(p, {112, 80}, {104, 110}, QStringLiteral("kmitací cívka"));
-    partName(p, {132, 46}, {140, 10}, QStringLiteral("magnet"));
+    partName(p, {117, 86}, {104, 110}, QStringLiteral("kmitací cívka"));
+    partName(p, {131, 25}, {140, 10}, QStringLiteral("magnet"));
 }
 
 void piezoFront(QPainter& p)

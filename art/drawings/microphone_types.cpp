@@ -74,7 +74,9 @@ void condenser(QPainter& p)
         p.drawEllipse(QPointF(62, y), 1.6, 1.6);
     }
     label(p, QPointF(52, 110), QStringLiteral("C"), 9, ink, true);
-    // Polarising source and load resistor.
+    // The capacitor, the polarising source and the load resistor in one loop:
+    // the charging current the diaphragm's motion drives through R gives the
+    // output voltage across R.
     wire(p, {QPointF(46, 22), QPointF(46, 12), QPointF(100, 12), QPointF(100, 30)});
     body(p, QRectF(94, 30, 12, 26), 2, amber);
     label(p, QPointF(100, 43), QStringLiteral("R"), 7, ink, true);
@@ -82,10 +84,10 @@ void condenser(QPainter& p)
     p.setPen(pen(ink, 1.6));
     p.drawLine(QPointF(74, 80), QPointF(90, 80));
     p.drawLine(QPointF(78, 85), QPointF(86, 85));
-    label(p, QPointF(95, 84), QStringLiteral("U₀"), 7);
-    wire(p, {QPointF(82, 85), QPointF(82, 100), QPointF(120, 100)});
-    wire(p, {QPointF(100, 56), QPointF(100, 66), QPointF(120, 66)});
-    output(p, QPointF(120, 66), QPointF(120, 100));
+    label(p, QPointF(70, 91), QStringLiteral("U₀"), 7);
+    wire(p, {QPointF(82, 85), QPointF(82, 100), QPointF(100, 100)});
+    wire(p, {QPointF(100, 56), QPointF(100, 100)});
+    output(p, QPointF(100, 12), QPointF(100, 100));
 }
 
 void carbon(QPainter& p)
@@ -123,9 +125,10 @@ void carbon(QPainter& p)
 
 void ribbon(QPainter& p)
 {
-    incomingSound(p, 30, 60);
+    incomingSound(p, 22, 60);
     p.setPen(pen(ink, 1));
-    // Poles face each other across the ribbon: the field runs through it.
+    // Poles face each other across the ribbon's width: the field runs
+    // through it, and the voltage is induced along its length, end to end.
     barMagnet(p, QRectF(44, 8, 70, 26), true, false);
     barMagnet(p, QRectF(44, 86, 70, 26), true, false);
     QPainterPath strip;
@@ -144,45 +147,77 @@ void ribbon(QPainter& p)
     }
     p.setPen(pen(QColor(0x8f, 0x98, 0xa2), 0.8));
     p.drawPath(folds);
-    output(p, QPointF(106, 48), QPointF(106, 72));
-    arrow(p, QPointF(44, 37), QPointF(44, 83), darkSteel, 1);
-    label(p, QPointF(38, 60), QStringLiteral("B"), 8, ink, true);
+    wire(p, {QPointF(106, 60), QPointF(128, 60), QPointF(128, 50)});
+    wire(p, {QPointF(50, 60), QPointF(40, 60), QPointF(40, 116), QPointF(128, 116), QPointF(128, 76)});
+    output(p, QPointF(128, 50), QPointF(128, 76));
+    arrow(p, QPointF(33, 38), QPointF(33, 82), darkSteel, 1);
+    label(p, QPointF(33, 32), QStringLiteral("B"), 8, ink, true);
 }
 
 void magnetic(QPainter& p)
 {
     incomingSound(p, 40, 60);
     diaphragm(p, 44, 24, 96);
-    // U magnet with pole pieces, the armature on the diaphragm between them.
+    // An iron armature on the diaphragm stands a small gap in front of both
+    // poles of a U magnet. Its motion changes the gap and with it the flux
+    // through the coils, which sit fixed on the poles.
     p.setPen(pen(ink, 1));
-    QPainterPath horseshoe;
-    horseshoe.moveTo(70, 30);
-    horseshoe.lineTo(118, 30);
-    horseshoe.lineTo(118, 90);
-    horseshoe.lineTo(70, 90);
-    horseshoe.lineTo(70, 80);
-    horseshoe.lineTo(108, 80);
-    horseshoe.lineTo(108, 40);
-    horseshoe.lineTo(70, 40);
-    horseshoe.closeSubpath();
-    p.setBrush(shaded(QRectF(70, 30, 48, 60), north, false));
-    p.drawPath(horseshoe);
-    label(p, QPointF(82, 35), QStringLiteral("N"), 7, Qt::white, true);
-    label(p, QPointF(82, 85), QStringLiteral("S"), 7, Qt::white, true);
-    p.setBrush(shaded(QRectF(48, 54, 30, 12), steel, false));
-    p.drawRect(QRectF(48, 56, 36, 8));
-    winding(p, QRectF(58, 46, 20, 28), 6);
-    output(p, QPointF(78, 48), QPointF(78, 72));
+    QPainterPath northArm;
+    northArm.moveTo(62, 30);
+    northArm.lineTo(118, 30);
+    northArm.lineTo(118, 60);
+    northArm.lineTo(108, 60);
+    northArm.lineTo(108, 40);
+    northArm.lineTo(62, 40);
+    northArm.closeSubpath();
+    p.setBrush(shaded(QRectF(62, 30, 56, 30), north, false));
+    p.drawPath(northArm);
+    QPainterPath southArm;
+    southArm.moveTo(62, 90);
+    southArm.lineTo(118, 90);
+    southArm.lineTo(118, 60);
+    southArm.lineTo(108, 60);
+    southArm.lineTo(108, 80);
+    southArm.lineTo(62, 80);
+    southArm.closeSubpath();
+    p.setBrush(shaded(QRectF(62, 60, 56, 30), south, false));
+    p.drawPath(southArm);
+    label(p, QPointF(100, 35), QStringLiteral("N"), 7, Qt::white, true);
+    label(p, QPointF(100, 85), QStringLiteral("S"), 7, Qt::white, true);
+    p.setPen(pen(darkSteel, 1.6));
+    p.drawLine(QPointF(47, 60), QPointF(52, 60));
+    p.setPen(pen(ink, 1));
+    p.setBrush(shaded(QRectF(52, 28, 5, 64), steel, false));
+    p.drawRect(QRectF(52, 28, 5, 64));
+    winding(p, QRectF(68, 27, 20, 16), 5);
+    winding(p, QRectF(68, 77, 20, 16), 5);
+    // The two coils in series; their outer ends are the output.
+    wire(p, {QPointF(68, 43), QPointF(68, 77)});
+    wire(p, {QPointF(88, 27), QPointF(88, 18), QPointF(130, 18), QPointF(130, 42)});
+    wire(p, {QPointF(88, 93), QPointF(88, 102), QPointF(130, 102), QPointF(130, 78)});
+    output(p, QPointF(130, 42), QPointF(130, 78));
 }
 
 void electret(QPainter& p)
 {
     incomingSound(p, 40, 60);
+    // The capsule's can, open at the front so that the sound reaches the foil.
     p.setPen(pen(ink, 1.2));
     p.setBrush(shaded(QRectF(40, 24, 76, 72), steel, false));
     QPainterPath can;
-    can.addRect(QRectF(40, 24, 76, 72));
-    can.addRect(QRectF(44, 28, 70, 64));
+    can.moveTo(40, 36);
+    can.lineTo(40, 24);
+    can.lineTo(116, 24);
+    can.lineTo(116, 96);
+    can.lineTo(40, 96);
+    can.lineTo(40, 84);
+    can.lineTo(44, 84);
+    can.lineTo(44, 92);
+    can.lineTo(112, 92);
+    can.lineTo(112, 28);
+    can.lineTo(44, 28);
+    can.lineTo(44, 36);
+    can.closeSubpath();
     p.drawPath(can);
     diaphragm(p, 50, 30, 90, QColor(0xd9, 0x8a, 0x2b));
     for (qreal y = 36; y < 88; y += 8)
@@ -190,11 +225,16 @@ void electret(QPainter& p)
     p.setPen(pen(ink, 1));
     p.setBrush(shaded(QRectF(62, 30, 6, 60), darkSteel));
     p.drawRect(QRectF(62, 30, 6, 60));
+    // The foil's metal side touches the can; the can is the common lead.
+    p.setPen(pen(darkSteel, 1.2));
+    p.drawLine(QPointF(50, 30), QPointF(50, 28));
     // The built-in field-effect transistor that buffers the tiny charge signal.
-    body(p, QRectF(82, 50, 20, 20), 3, plastic);
-    label(p, QPointF(92, 60), QStringLiteral("FET"), 5.5, Qt::white, true);
-    wire(p, {QPointF(68, 60), QPointF(82, 60)});
-    output(p, QPointF(102, 55), QPointF(102, 65));
+    body(p, QRectF(82, 46, 20, 20), 3, plastic);
+    label(p, QPointF(92, 56), QStringLiteral("FET"), 5.5, Qt::white, true);
+    wire(p, {QPointF(68, 56), QPointF(82, 56)});
+    wire(p, {QPointF(102, 56), QPointF(124, 56), QPointF(124, 48)});
+    wire(p, {QPointF(112, 84), QPointF(124, 84), QPointF(124, 76)});
+    output(p, QPointF(124, 48), QPointF(124, 76));
 }
 
 void piezo(QPainter& p)
@@ -202,7 +242,7 @@ void piezo(QPainter& p)
     incomingSound(p, 40, 60);
     diaphragm(p, 44, 24, 96);
     p.setPen(pen(darkSteel, 1.6));
-    p.drawLine(QPointF(47, 60), QPointF(70, 60));
+    p.drawLine(QPointF(47, 60), QPointF(74, 60));
     p.save();
     p.translate(86, 60);
     p.rotate(90);
@@ -216,7 +256,10 @@ void piezo(QPainter& p)
     p.restore();
     label(p, QPointF(86, 60), QStringLiteral("±"), 9, ink, true);
     body(p, QRectF(84, 90, 12, 10), 1, darkSteel);
-    output(p, QPointF(74, 36), QPointF(98, 80));
+    // Each electrode has its own lead: the front one over the crystal's top.
+    wire(p, {QPointF(75, 32), QPointF(75, 22), QPointF(120, 22), QPointF(120, 42)});
+    wire(p, {QPointF(97, 80), QPointF(120, 80), QPointF(120, 78)});
+    output(p, QPointF(120, 42), QPointF(120, 78));
 }
 
 const bool registered = registerKind(QStringLiteral("microphone-cutaway:dynamic"), {160, 120}, dynamic)

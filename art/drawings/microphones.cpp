@@ -1,6 +1,9 @@
 // Outside views of microphones, as a photograph would show them.
 
 #include <QPainterPath>
+#include <QtMath>
+
+#include <cmath>
 
 #include "compose.h"
 #include "draw_kit.h"
@@ -11,6 +14,19 @@ namespace veloran::art {
 namespace {
 
 using namespace kit;
+
+// Sound arriving at `target` from the direction `from` (degrees, as Qt's
+// arcs count them): the arcs bow towards the microphone, the nearest
+// `nearest` from it, so the sound is seen coming in, not going out.
+void soundArriving(QPainter& p, QPointF target, qreal from, qreal nearest, qreal spacing)
+{
+    constexpr int count = 3;
+    constexpr qreal innermost = 18;
+    const qreal distance = nearest + spacing * (count - 1) + innermost;
+    const qreal angle = qDegreesToRadians(from);
+    const QPointF source = target + QPointF(std::cos(angle), -std::sin(angle)) * distance;
+    soundWaves(p, source, innermost, spacing, count, from + 180, 60);
+}
 
 void grilleHead(QPainter& p, const QRectF& head)
 {
@@ -107,7 +123,7 @@ void standMicrophone(QPainter& p)
     body(p, QRectF(-11, -8, 22, 34), 6, plastic);
     grilleHead(p, QRectF(-17, -44, 34, 40));
     p.restore();
-    soundWaves(p, QPointF(42, 44), 26, 8, 3, 120, 60);
+    soundArriving(p, QPointF(42, 44), 120, 26, 8);
 }
 
 void studio(QPainter& p)
@@ -139,7 +155,7 @@ void lapel(QPainter& p)
     grilleHead(p, QRectF(50, 12, 22, 22));
     body(p, QRectF(40, 56, 42, 10), 2, steel);
     body(p, QRectF(40, 64, 12, 24), 2, steel);
-    soundWaves(p, QPointF(61, 23), 16, 7, 3, 150, 70);
+    soundArriving(p, QPointF(61, 23), 150, 16, 7);
 }
 
 // A small round capsule on its two leads, `size` wide, its left edge at `x`.
@@ -175,6 +191,13 @@ void withCapsule(QPainter& p, const QString& kind, QSizeF size, QPointF capsule,
     p.translate(capsule);
     capsuleAt(p, 0, capsuleSize);
     p.restore();
+}
+
+// The overview's microphones: one on a stand and one held in the hand.
+void group(QPainter& p)
+{
+    drawKind(p, QStringLiteral("microphone:stand"), QRectF(0, 0, 96, 154));
+    drawKind(p, QStringLiteral("microphone:handheld"), QRectF(72, 58, 56, 112));
 }
 
 void lapelAndCapsule(QPainter& p)
@@ -214,7 +237,7 @@ void telephone(QPainter& p)
     for (int i = 0; i < 8; ++i)
         cord.cubicTo(80 + i * 3, 62 + i * 5, 86 + i * 3, 62 + i * 5, 84 + i * 3, 56 + i * 5);
     p.drawPath(cord);
-    soundWaves(p, QPointF(34, 72), 12, 7, 3, 270, 80);
+    soundArriving(p, QPointF(34, 72), 270, 12, 7);
 }
 
 void vintage(QPainter& p)
@@ -239,6 +262,7 @@ const bool registered = registerKind(QStringLiteral("microphone:handheld"), {80,
     && registerKind(QStringLiteral("microphone:lapel"), {140, 100}, lapel)
     && registerKind(QStringLiteral("microphone:capsule"), {150, 100}, capsule)
     && registerKind(QStringLiteral("microphone:oneCapsule"), {150, 100}, oneCapsule)
+    && registerKind(QStringLiteral("microphone:group"), {130, 170}, group)
     && registerKind(QStringLiteral("microphone:handheldOpen"), {180, 80}, handheldOpen)
     && registerKind(QStringLiteral("microphone:lapelAndCapsule"), {186, 140}, lapelAndCapsule)
     && registerKind(QStringLiteral("microphone:telephoneAndCapsule"), {220, 110}, telephoneAndCapsule)
