@@ -98,8 +98,8 @@ void twisted(QPainter& p)
             p.restore();
         }
     }
-    label(p, QPointF(132, 12), QStringLiteral("0°"), 7, darkSteel, true);
-    label(p, QPointF(132, 114), QStringLiteral("90°"), 7, darkSteel, true);
+    label(p, QPointF(133, 11), QStringLiteral("0°"), 9, ink, true);
+    label(p, QPointF(133, 115), QStringLiteral("90°"), 9, ink, true);
 }
 
 void polarisation(QPainter& p)

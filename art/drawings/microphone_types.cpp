@@ -154,6 +154,29 @@ void ribbon(QPainter& p)
     label(p, QPointF(33, 32), QStringLiteral("B"), 8, ink, true);
 }
 
+// The ribbon seen from the front, as the sound meets it: the poles left and
+// right of it, the field across it, the voltage taken from its two ends.
+void ribbonFront(QPainter& p)
+{
+    barMagnet(p, QRectF(30, 20, 28, 80), false, false);
+    barMagnet(p, QRectF(92, 20, 28, 80), false, false);
+    p.setPen(pen(ink, 1));
+    p.setBrush(QColor(0xd8, 0xdd, 0xe2));
+    p.drawRect(QRectF(64, 14, 22, 92));
+    QPainterPath folds;
+    for (qreal y = 18; y < 106; y += 4) {
+        folds.moveTo(64, y);
+        folds.lineTo(86, y);
+    }
+    p.setPen(pen(QColor(0x8f, 0x98, 0xa2), 0.8));
+    p.drawPath(folds);
+    arrow(p, QPointF(58, 60), QPointF(92, 60), darkSteel, 1.2);
+    label(p, QPointF(75, 54), QStringLiteral("B"), 8, ink, true);
+    wire(p, {QPointF(75, 14), QPointF(75, 8), QPointF(134, 8), QPointF(134, 44)});
+    wire(p, {QPointF(75, 106), QPointF(75, 112), QPointF(134, 112), QPointF(134, 76)});
+    output(p, QPointF(134, 44), QPointF(134, 76));
+}
+
 void magnetic(QPainter& p)
 {
     incomingSound(p, 40, 60);
@@ -266,6 +289,7 @@ const bool registered = registerKind(QStringLiteral("microphone-cutaway:dynamic"
     && registerKind(QStringLiteral("microphone-cutaway:condenser"), {160, 120}, condenser)
     && registerKind(QStringLiteral("microphone-cutaway:carbon"), {160, 120}, carbon)
     && registerKind(QStringLiteral("microphone-cutaway:ribbon"), {160, 120}, ribbon)
+    && registerKind(QStringLiteral("microphone-cutaway:ribbonFront"), {160, 120}, ribbonFront)
     && registerKind(QStringLiteral("microphone-cutaway:magnetic"), {160, 120}, magnetic)
     && registerKind(QStringLiteral("microphone-cutaway:electret"), {160, 120}, electret)
     && registerKind(QStringLiteral("microphone-cutaway:piezo"), {160, 120}, piezo);

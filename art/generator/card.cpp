@@ -175,7 +175,11 @@ QImage renderCard(const PictureEntry& entry, const Kind& kind)
     if (entry.darkFoot || entry.darkHead) {
         // Shade under the page's own white caption, as at the foot (or the
         // top) of a photograph: darkest at the card's edge, fading inwards.
-        const QRectF strip(panel.left(), entry.darkFoot ? panel.bottom() - 34 : panel.top(), panel.width(), 35);
+        // The shade reaches over the frame's margin to the card's edge, so a
+        // caption as wide as the card still stands on it.
+        painter.setClipping(false);
+        const QRectF strip = entry.darkFoot ? QRectF(1, panel.bottom() - 34, width - 2, height - 1 - (panel.bottom() - 34))
+                                            : QRectF(1, 1, width - 2, panel.top() + 35 - 1);
         const QPointF edge = entry.darkFoot ? strip.bottomLeft() : strip.topLeft();
         const QPointF inner = entry.darkFoot ? strip.topLeft() : strip.bottomLeft();
         QLinearGradient shade(inner, edge);
