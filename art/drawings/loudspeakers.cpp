@@ -267,10 +267,12 @@ void piezoSection(QPainter& p)
     p.setPen(pen(accent, 1.4));
     p.setBrush(Qt::NoBrush);
     p.drawPath(bent);
-    label(p, QPointF(80, 56), QStringLiteral("+ −"), 6, ink, true);
-    wire(p, {QPointF(80, 52), QPointF(80, 30), QPointF(140, 30)});
+    // Poled across its thickness: one sign on each face.
+    label(p, QPointF(56, 48), QStringLiteral("+"), 7, ink, true);
+    label(p, QPointF(56, 72), QStringLiteral("−"), 7, ink, true);
+    wire(p, {QPointF(104, 52), QPointF(104, 30), QPointF(140, 30)});
     wire(p, {QPointF(120, 66), QPointF(120, 90), QPointF(140, 90)});
-    sine(p, QRectF(132, 46, 12, 28), 1.5, amber);
+    sine(p, QRectF(142, 46, 10, 28), 1.5, amber);
     soundWaves(p, QPointF(80, 40), 14, 7, 3, 90, 80);
     body(p, QRectF(24, 56, 8, 14), 2, darkSteel);
     body(p, QRectF(128, 56, 8, 14), 2, darkSteel);
