@@ -1,5 +1,5 @@
-// Main menu, lower picture: the video branch - a projector throwing its
-// picture onto a screen, and a camera that records it.
+// Main menu, lower picture: the video branch - a flat screen, a data
+// projector and a camera, the devices its pages explain.
 
 #include "backdrop.h"
 #include "compose.h"
@@ -13,13 +13,6 @@ namespace {
 void draw(QPainter& p, QSize size)
 {
     backdrop::gradient(p, size, QColor(0x1f, 0x3b, 0x5c), QColor(0x3a, 0x6f, 0x9a), QPointF(0.7, 0.3), 0.35);
-    // Projector beam towards the screen.
-    QLinearGradient beam(QPointF(52, 238), QPointF(250, 60));
-    beam.setColorAt(0, QColor(0xff, 0xf4, 0xc0, 170));
-    beam.setColorAt(1, QColor(0xff, 0xf4, 0xc0, 20));
-    p.setPen(Qt::NoPen);
-    p.setBrush(beam);
-    p.drawPolygon(QPolygonF{QPointF(48, 232), QPointF(186, 24), QPointF(384, 24), QPointF(56, 244)});
     drawKind(p, QStringLiteral("screen:lcd"), QRectF(170, 14, 214, 156));
     drawKind(p, QStringLiteral("projector:body"), QRectF(12, 184, 150, 90));
     drawKind(p, QStringLiteral("camera:ccd"), QRectF(240, 176, 150, 104));

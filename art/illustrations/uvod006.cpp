@@ -36,8 +36,6 @@ void draw(QPainter& p, QSize size)
     // Loudspeakers on both sides.
     drawKind(p, QStringLiteral("speaker:cabinet"), QRectF(14, 120, 100, 176));
     drawKind(p, QStringLiteral("speaker:cabinet"), QRectF(336, 120, 100, 176));
-    kit::soundWaves(p, QPointF(94, 180), 26, 10, 3, 0, 50, QColor(0x2a, 0x9d, 0x8f));
-    kit::soundWaves(p, QPointF(356, 180), 26, 10, 3, 180, 50, QColor(0x2a, 0x9d, 0x8f));
 }
 
 const bool registered = registerIllustration(QStringLiteral("uvod006.jpg"), draw);
