@@ -84,7 +84,8 @@ void solenoid(QPainter& p)
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(4, y - 14 + (y > 50 ? -10 : 10), 152, 30), y < 50 ? 0 : 180 * 16, 180 * 16);
     }
-    label(p, QPointF(80, 100), QStringLiteral("L"), 9, ink, true);
+    // Beside the coil, clear of the field lines.
+    label(p, QPointF(151, 56), QStringLiteral("L"), 10, ink, true);
 }
 
 void former(QPainter& p)
@@ -119,6 +120,8 @@ void spiral(QPainter& p)
     p.setPen(pen(copper.lighter(120), 1.6));
     p.drawPath(path);
     wire(p, {centre + QPointF(6, 0), QPointF(130, 58)});
+    // The outer end gets its own terminal, led out clear of the turns.
+    wire(p, {path.currentPosition(), QPointF(130, path.currentPosition().y())});
 }
 
 void electrolytic(QPainter& p)
@@ -142,21 +145,21 @@ void plates(QPainter& p)
 {
     p.setPen(pen(ink, 1));
     p.setBrush(QColor(0xf7, 0xf1, 0xd9));
-    p.drawRect(QRectF(58, 20, 24, 80));
-    p.setBrush(shaded(QRectF(48, 14, 10, 92), north));
-    p.drawRect(QRectF(48, 14, 10, 92));
-    p.setBrush(shaded(QRectF(82, 14, 10, 92), south));
-    p.drawRect(QRectF(82, 14, 10, 92));
-    for (qreal y = 22; y < 100; y += 14) {
+    p.drawRect(QRectF(58, 14, 24, 76));
+    p.setBrush(shaded(QRectF(48, 8, 10, 88), north));
+    p.drawRect(QRectF(48, 8, 10, 88));
+    p.setBrush(shaded(QRectF(82, 8, 10, 88), south));
+    p.drawRect(QRectF(82, 8, 10, 88));
+    for (qreal y = 16; y < 92; y += 13) {
         label(p, QPointF(53, y + 4), QStringLiteral("+"), 7, Qt::white, true);
         label(p, QPointF(87, y + 4), QStringLiteral("−"), 8, Qt::white, true);
         arrow(p, QPointF(60, y + 4), QPointF(80, y + 4), QColor(0xb0, 0x9a, 0x5a), 0.8);
     }
-    wire(p, {QPointF(48, 60), QPointF(16, 60)});
-    wire(p, {QPointF(92, 60), QPointF(124, 60)});
-    label(p, QPointF(70, 112), QStringLiteral("dielektrikum"), 6.5, darkSteel);
-    label(p, QPointF(30, 50), QStringLiteral("+Q"), 7, north, true);
-    label(p, QPointF(110, 50), QStringLiteral("−Q"), 7, south, true);
+    wire(p, {QPointF(48, 52), QPointF(16, 52)});
+    wire(p, {QPointF(92, 52), QPointF(124, 52)});
+    label(p, QPointF(70, 107), QStringLiteral("dielektrikum"), 10, ink);
+    label(p, QPointF(30, 42), QStringLiteral("+Q"), 8, north, true);
+    label(p, QPointF(110, 42), QStringLiteral("−Q"), 8, south, true);
 }
 
 void mixed(QPainter& p)
@@ -178,9 +181,20 @@ void mixed(QPainter& p)
 
 // --- circuits ---
 
+// A lead from a terminal to where it joins the first or last part: the
+// terminal gets a dot, the join none, as nothing branches there.
+void terminalLead(QPainter& p, QPointF terminal, QPointF join)
+{
+    p.setPen(pen(ink, 1.3));
+    p.drawLine(terminal, join);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(terminal, 1.7, 1.7);
+}
+
 void seriesCircuit(QPainter& p, bool coils)
 {
-    wire(p, {QPointF(4, 30), QPointF(16, 30)});
+    terminalLead(p, QPointF(4, 30), QPointF(16, 30));
     for (int i = 0; i < 3; ++i) {
         const qreal left = 16 + i * 44;
         if (coils)
@@ -189,7 +203,7 @@ void seriesCircuit(QPainter& p, bool coils)
             capacitorSymbol(p, left, left + 44, 30, 22, 1.6);
         label(p, QPointF(left + 22, 52), QStringLiteral("%1%2").arg(coils ? 'L' : 'C').arg(i + 1), 8, ink, true);
     }
-    wire(p, {QPointF(148, 30), QPointF(160, 30)});
+    terminalLead(p, QPointF(160, 30), QPointF(148, 30));
 }
 
 void parallelCircuit(QPainter& p, bool coils)
@@ -205,7 +219,10 @@ void parallelCircuit(QPainter& p, bool coils)
             coilSymbol(p, 40, 124, y, 1.6);
         else
             capacitorSymbol(p, 40, 124, y, 20, 1.6);
-        label(p, QPointF(140, y - 6), QStringLiteral("%1%2").arg(coils ? 'L' : 'C').arg(i + 1), 7, ink, true);
+        // Each name beside its own part: under the coil's turns, or right of
+        // the capacitor's plates.
+        const QPointF name = coils ? QPointF(82, y + 9) : QPointF(102, y - 8);
+        label(p, name, QStringLiteral("%1%2").arg(coils ? 'L' : 'C').arg(i + 1), 10.5, ink, true);
     }
 }
 
