@@ -184,29 +184,7 @@ void magnetic(QPainter& p)
     // An iron armature on the diaphragm stands a small gap in front of both
     // poles of a U magnet. Its motion changes the gap and with it the flux
     // through the coils, which sit fixed on the poles.
-    p.setPen(pen(ink, 1));
-    QPainterPath northArm;
-    northArm.moveTo(62, 30);
-    northArm.lineTo(118, 30);
-    northArm.lineTo(118, 60);
-    northArm.lineTo(108, 60);
-    northArm.lineTo(108, 40);
-    northArm.lineTo(62, 40);
-    northArm.closeSubpath();
-    p.setBrush(shaded(QRectF(62, 30, 56, 30), north, false));
-    p.drawPath(northArm);
-    QPainterPath southArm;
-    southArm.moveTo(62, 90);
-    southArm.lineTo(118, 90);
-    southArm.lineTo(118, 60);
-    southArm.lineTo(108, 60);
-    southArm.lineTo(108, 80);
-    southArm.lineTo(62, 80);
-    southArm.closeSubpath();
-    p.setBrush(shaded(QRectF(62, 60, 56, 30), south, false));
-    p.drawPath(southArm);
-    label(p, QPointF(100, 35), QStringLiteral("N"), 7, Qt::white, true);
-    label(p, QPointF(100, 85), QStringLiteral("S"), 7, Qt::white, true);
+    uMagnet(p, QRectF(62, 30, 56, 60), 10, 100);
     p.setPen(pen(darkSteel, 1.6));
     p.drawLine(QPointF(47, 60), QPointF(52, 60));
     p.setPen(pen(ink, 1));

@@ -157,27 +157,7 @@ void magnetic(QPainter& p)
     p.drawRect(armature);
     // The magnet's arms end in the pole faces; north above, south below.
     const qreal face = 62;
-    const QRectF northArm(face, 20, 46, 10);
-    const QRectF southArm(face, 70, 46, 10);
-    const QRectF northBack(98, 20, 10, 30);
-    const QRectF southBack(98, 50, 10, 30);
-    p.setPen(Qt::NoPen);
-    const struct { QRectF part; QColor colour; bool acrossArm; } pieces[] = {
-        {northArm, north, false}, {southArm, south, false}, {northBack, north, true}, {southBack, south, true}};
-    for (const auto& piece : pieces) {
-        p.setBrush(shaded(piece.part, piece.colour, piece.acrossArm));
-        p.drawRect(piece.part);
-    }
-    QPainterPath core;
-    core.setFillRule(Qt::WindingFill);
-    for (const QRectF& part : {northArm, southArm, northBack, southBack})
-        core.addRect(part);
-    p.setPen(pen(ink, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(core.simplified());
-    p.drawLine(QPointF(98, 50), QPointF(108, 50));
-    label(p, QPointF(face + 4.5, 25), QStringLiteral("N"), 7, Qt::white, true);
-    label(p, QPointF(face + 4.5, 75), QStringLiteral("S"), 7, Qt::white, true);
+    uMagnet(p, QRectF(face, 20, 46, 60), 10, face + 4.5);
     winding(p, QRectF(72, 14, 24, 22), 6);
     winding(p, QRectF(72, 64, 24, 22), 6);
     // One circuit: the coils joined in series inside the core's window,

@@ -143,6 +143,34 @@ void barMagnet(QPainter& painter, const QRectF& box, bool vertical, bool northFi
     painter.restore();
 }
 
+void uMagnet(QPainter& painter, const QRectF& box, qreal thickness, qreal labelX)
+{
+    painter.save();
+    const qreal middle = box.center().y();
+    const QRectF northArm(box.left(), box.top(), box.width(), thickness);
+    const QRectF southArm(box.left(), box.bottom() - thickness, box.width(), thickness);
+    const QRectF northBack(box.right() - thickness, box.top(), thickness, middle - box.top());
+    const QRectF southBack(box.right() - thickness, middle, thickness, box.bottom() - middle);
+    painter.setPen(Qt::NoPen);
+    const struct { QRectF part; QColor colour; bool acrossArm; } pieces[] = {
+        {northArm, north, false}, {southArm, south, false}, {northBack, north, true}, {southBack, south, true}};
+    for (const auto& piece : pieces) {
+        painter.setBrush(shaded(piece.part, piece.colour, piece.acrossArm));
+        painter.drawRect(piece.part);
+    }
+    QPainterPath outline;
+    outline.setFillRule(Qt::WindingFill);
+    for (const QRectF& part : {northArm, southArm, northBack, southBack})
+        outline.addRect(part);
+    painter.setPen(pen(ink, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline.simplified());
+    painter.drawLine(QPointF(box.right() - thickness, middle), QPointF(box.right(), middle));
+    label(painter, QPointF(labelX, northArm.center().y()), QStringLiteral("N"), 7, Qt::white, true);
+    label(painter, QPointF(labelX, southArm.center().y()), QStringLiteral("S"), 7, Qt::white, true);
+    painter.restore();
+}
+
 void body(QPainter& painter, const QRectF& rect, qreal radius, const QColor& base)
 {
     painter.save();

@@ -55,6 +55,11 @@ void winding(QPainter& painter, const QRectF& box, int turns, bool vertical = fa
 // says which pole that is.
 void barMagnet(QPainter& painter, const QRectF& box, bool vertical = true, bool northFirst = true);
 
+// A U magnet open to the left, seen from the side, its pole faces at the
+// box's left edge: the upper arm and the upper half of the back north, the
+// lower ones south, each arm named at `labelX`.
+void uMagnet(QPainter& painter, const QRectF& box, qreal thickness, qreal labelX);
+
 // Rounded body with a soft sheen, for device housings.
 void body(QPainter& painter, const QRectF& rect, qreal radius, const QColor& base);
 
