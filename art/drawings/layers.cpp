@@ -25,6 +25,8 @@ struct Layer {
 
 constexpr qreal stackLeft = 8;
 constexpr qreal stackWidth = 104;
+// How far the pits and the groove reach into the polycarbonate, as a share of it.
+constexpr qreal pitDepth = 0.45;
 
 void drawPattern(QPainter& p, const QRectF& band, Pattern pattern)
 {
@@ -34,12 +36,19 @@ void drawPattern(QPainter& p, const QRectF& band, Pattern pattern)
     case Pattern::plain:
         break;
     case Pattern::pits:
-    case Pattern::groove:
+    case Pattern::groove: {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xb8, 0xbf, 0xc8));
-        for (qreal x = band.left() + 6; x < band.right(); x += pattern == Pattern::pits ? 18 : 12)
-            p.drawRect(QRectF(x, band.top(), pattern == Pattern::pits ? 9 : 5, band.height() * 0.45));
+        const qreal pitch = pattern == Pattern::pits ? 18 : 12;
+        const qreal width = pattern == Pattern::pits ? 9 : 5;
+        // One pit (or turn of the groove) sits in the middle, under the laser's focus.
+        qreal x = band.center().x() - width / 2;
+        while (x - pitch >= band.left())
+            x -= pitch;
+        for (; x + width <= band.right(); x += pitch)
+            p.drawRect(QRectF(x, band.top(), width, band.height() * pitDepth));
         break;
+    }
     case Pattern::rods:
     case Pattern::twistedRods:
         p.setPen(pen(QColor(0x5b, 0x4a, 0x8c), 1.4));
@@ -55,30 +64,42 @@ void drawPattern(QPainter& p, const QRectF& band, Pattern pattern)
             }
         }
         break;
-    case Pattern::electrodes:
+    case Pattern::electrodes: {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xe8, 0xb9, 0x5a));
-        for (qreal x = band.left() + 8; x < band.right() - 8; x += 26)
-            p.drawRect(QRectF(x, band.top(), 16, band.height()));
+        // Whole strips only, set evenly across the band.
+        const int count = int((band.width() - 6) / 26);
+        const qreal first = band.center().x() - (count * 26 - 10) / 2;
+        for (int i = 0; i < count; ++i)
+            p.drawRect(QRectF(first + i * 26, band.top(), 16, band.height()));
         break;
+    }
     }
     p.restore();
 }
 
+// How wide a stack is drawn and how its names are set beside it.
+struct Look {
+    qreal width = stackWidth;
+    qreal labelSize = 7;
+    qreal labelPitch = 11;
+    qreal firstLabel = 6; // below the top of the stack
+};
+
 // Draws the stack from the top down and names every layer on the right;
 // returns the bottom edge.
-qreal stack(QPainter& p, const std::vector<Layer>& layers, qreal top)
+qreal stack(QPainter& p, const std::vector<Layer>& layers, qreal top, const Look& look = {})
 {
     qreal y = top;
-    const qreal labelSize = 7;
+    const qreal labelSize = look.labelSize;
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const Layer& layer = layers[i];
-        const QRectF band(stackLeft, y, stackWidth, layer.thickness);
+        const QRectF band(stackLeft, y, look.width, layer.thickness);
         p.setPen(pen(ink, 0.6));
         p.setBrush(shaded(band, layer.color, false));
         p.drawRect(band);
         drawPattern(p, band, layer.pattern);
-        const qreal textY = top + 6 + i * 11.0;
+        const qreal textY = top + look.firstLabel + i * look.labelPitch;
         p.setPen(pen(darkSteel, 0.6));
         p.drawLine(QPointF(band.right() - 6, band.center().y()), QPointF(band.right() + 8, band.center().y()));
         p.drawLine(QPointF(band.right() + 8, band.center().y()), QPointF(band.right() + 14, textY));
@@ -96,12 +117,23 @@ qreal stack(QPainter& p, const std::vector<Layer>& layers, qreal top)
     return y;
 }
 
-void laserFromBelow(QPainter& p, qreal bottom)
+// The beam is wide where it enters the disc and comes to a point only on the
+// information layer, so dust and scratches on the surface stay out of focus.
+// It bends towards the normal in the polycarbonate, so the cone is steeper inside.
+void laserFromBelow(QPainter& p, qreal bottom, QPointF focus)
 {
+    const qreal atSurface = 7;
+    const qreal below = 26;
+    const qreal atLens = atSurface + below * 0.6;
+    const qreal x = focus.x();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xe0, 0x3a, 0x3a, 120));
-    p.drawPolygon(QPolygonF{QPointF(50, bottom + 26), QPointF(58, bottom), QPointF(62, bottom), QPointF(70, bottom + 26)});
-    label(p, QPointF(60, bottom + 32), QStringLiteral("laserový paprsek"), 6.5, north, true);
+    p.setBrush(QColor(0xe0, 0x3a, 0x3a, 130));
+    p.drawPolygon(QPolygonF{QPointF(x - atLens, bottom + below), QPointF(x - atSurface, bottom),
+                            QPointF(x + atSurface, bottom), QPointF(x + atLens, bottom + below)});
+    p.setBrush(QColor(0xe0, 0x3a, 0x3a, 95));
+    p.setPen(pen(QColor(0xd0, 0x2a, 0x2a, 170), 0.5));
+    p.drawPolygon(QPolygonF{QPointF(x - atSurface, bottom), focus, QPointF(x + atSurface, bottom)});
+    label(p, QPointF(x, bottom + 32), QStringLiteral("laserový paprsek"), 6.5, north, true);
 }
 
 const QColor lacquer(0x8f, 0xc3, 0x8a);
@@ -116,31 +148,44 @@ const QColor glassLayer(0xd3, 0xea, 0xf3);
 const QColor electrode(0xe8, 0xc9, 0x8a);
 const QColor crystal(0xea, 0xe3, 0xf7);
 
+// Top edge of layer `index` in a stack drawn from `top`.
+qreal layerTop(const std::vector<Layer>& layers, qreal top, std::size_t index)
+{
+    for (std::size_t i = 0; i < index; ++i)
+        top += layers[i].thickness;
+    return top;
+}
+
+constexpr qreal discTop = 6;
+constexpr qreal discMiddle = stackLeft + stackWidth / 2;
+
 void cdRom(QPainter& p)
 {
-    const qreal bottom = stack(p, {{"ochranný lak", lacquer, 8}, {"odrazná vrstva (hliník)", aluminium, 6},
-                                   {"polykarbonát s prohlubněmi", polycarbonate, 30, Pattern::pits}},
-                               6);
-    laserFromBelow(p, bottom);
+    const std::vector<Layer> layers{{"ochranný lak", lacquer, 8}, {"odrazná vrstva (hliník)", aluminium, 6},
+                                    {"polykarbonát s prohlubněmi", polycarbonate, 30, Pattern::pits}};
+    const qreal bottom = stack(p, layers, discTop);
+    // Focused on the floor of the middle pit, where the light is reflected.
+    const qreal pitFloor = layerTop(layers, discTop, 2) + layers[2].thickness * pitDepth;
+    laserFromBelow(p, bottom, QPointF(discMiddle, pitFloor));
 }
 
 void cdR(QPainter& p)
 {
-    const qreal bottom = stack(p, {{"ochranný lak", lacquer, 7}, {"odrazná vrstva (zlato)", gold, 5},
-                                   {"záznamová vrstva (barvivo)", dye, 8},
-                                   {"polykarbonát s drážkou", polycarbonate, 26, Pattern::groove}},
-                               6);
-    laserFromBelow(p, bottom);
+    const std::vector<Layer> layers{{"ochranný lak", lacquer, 7}, {"odrazná vrstva (zlato)", gold, 5},
+                                    {"záznamová vrstva (barvivo)", dye, 8},
+                                    {"polykarbonát s drážkou", polycarbonate, 26, Pattern::groove}};
+    const qreal bottom = stack(p, layers, discTop);
+    laserFromBelow(p, bottom, QPointF(discMiddle, layerTop(layers, discTop, 2) + layers[2].thickness / 2));
 }
 
 void cdRw(QPainter& p)
 {
-    const qreal bottom = stack(p, {{"ochranný lak", lacquer, 6}, {"odrazná vrstva", aluminium, 5},
-                                   {"dielektrikum", dielectric, 5}, {"záznamová vrstva (fázová změna)", phaseChange, 6},
-                                   {"dielektrikum", dielectric, 5},
-                                   {"polykarbonát s drážkou", polycarbonate, 22, Pattern::groove}},
-                               6);
-    laserFromBelow(p, bottom);
+    const std::vector<Layer> layers{{"ochranný lak", lacquer, 6}, {"odrazná vrstva", aluminium, 5},
+                                    {"dielektrikum", dielectric, 5}, {"záznamová vrstva (fázová změna)", phaseChange, 6},
+                                    {"dielektrikum", dielectric, 5},
+                                    {"polykarbonát s drážkou", polycarbonate, 22, Pattern::groove}};
+    const qreal bottom = stack(p, layers, discTop);
+    laserFromBelow(p, bottom, QPointF(discMiddle, layerTop(layers, discTop, 3) + layers[3].thickness / 2));
 }
 
 std::vector<Layer> lcdCell(Pattern molecules)
@@ -160,48 +205,84 @@ void lcd(QPainter& p)
     label(p, QPointF(80, bottom + 14), QStringLiteral("světlo"), 6.5, amber.darker(130), true);
 }
 
+// Moved right so the battery at the left of the cell stays in the picture.
+constexpr qreal batteryRoom = 16;
+
 void lcdVoltage(QPainter& p)
 {
-    const qreal bottom = stack(p, lcdCell(Pattern::rods), 14);
+    p.translate(batteryRoom, 0);
+    const std::vector<Layer> layers = lcdCell(Pattern::rods);
+    const qreal top = 14;
+    const qreal bottom = stack(p, layers, top);
     arrow(p, QPointF(60, bottom + 20), QPointF(60, bottom + 2), amber, 2);
     p.setPen(pen(north, 2));
     p.drawLine(QPointF(52, 4), QPointF(68, 12));
     p.drawLine(QPointF(52, 12), QPointF(68, 4));
-    wire(p, {QPointF(8, 31), QPointF(0, 31), QPointF(0, 52)});
-    wire(p, {QPointF(8, 60), QPointF(0, 60), QPointF(0, 58)});
-    p.setPen(pen(ink, 1.4));
-    p.drawLine(QPointF(-5, 52), QPointF(5, 52));
-    p.drawLine(QPointF(-3, 57), QPointF(3, 57));
-    label(p, QPointF(-7, 44), QStringLiteral("U"), 6.5, ink, true);
+    // Leads from the two electrodes to a battery standing upright beside the
+    // cell: the long thin plate and the short thick one with a gap between.
+    const qreal upper = layerTop(layers, top, 2) + layers[2].thickness / 2;
+    const qreal lower = layerTop(layers, top, 4) + layers[4].thickness / 2;
+    const qreal x = -1;
+    const qreal middle = (upper + lower) / 2;
+    const qreal longPlate = middle - 3;
+    const qreal shortPlate = middle + 3;
+    p.setPen(pen(ink, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF{QPointF(stackLeft, upper), QPointF(x, upper), QPointF(x, longPlate)});
+    p.drawPolyline(QPolygonF{QPointF(stackLeft, lower), QPointF(x, lower), QPointF(x, shortPlate)});
+    QPen plate = pen(ink, 1.2);
+    plate.setCapStyle(Qt::FlatCap);
+    p.setPen(plate);
+    p.drawLine(QPointF(x - 6.5, longPlate), QPointF(x + 6.5, longPlate));
+    plate.setWidthF(3);
+    p.setPen(plate);
+    p.drawLine(QPointF(x - 3.5, shortPlate), QPointF(x + 3.5, shortPlate));
+    label(p, QPointF(x - 11.5, middle), QStringLiteral("U"), 6.5, ink, true);
 }
 
 void lcdSegment(QPainter& p)
 {
-    stack(p, {{"polarizátor", polariser, 6}, {"sklo", glassLayer, 10},
-              {"segmentové elektrody", glassLayer, 4, Pattern::electrodes}, {"kapalný krystal", crystal, 22, Pattern::twistedRods},
-              {"společná elektroda", electrode, 4}, {"sklo", glassLayer, 10}, {"polarizátor", polariser, 6},
-              {"odrazná vrstva", aluminium, 5}},
-          8);
+    // Thick layers and large names: the card is nearly square.
+    stack(p,
+          {{"polarizátor", polariser, 12}, {"sklo", glassLayer, 20},
+           {"segmentové elektrody", glassLayer, 9, Pattern::electrodes},
+           {"kapalný krystal", crystal, 44, Pattern::twistedRods}, {"společná elektroda", electrode, 9},
+           {"sklo", glassLayer, 20}, {"polarizátor", polariser, 12}, {"odrazná vrstva", aluminium, 10}},
+          6, {96, 9, 17, 8.5});
 }
 
 void plasmaCell(QPainter& p)
 {
-    stack(p, {{"přední sklo", glassLayer, 10}, {"zobrazovací elektrody", glassLayer, 5, Pattern::electrodes},
-              {"dielektrikum a MgO", dielectric, 6}, {"výboj v plynu (UV)", QColor(0xf3, 0xd6, 0xf0), 24},
-              {"luminofor R, G, B", QColor(0xd9, 0xe8, 0xc9), 7}, {"adresová elektroda", electrode, 4},
-              {"zadní sklo", glassLayer, 10}},
-          8);
-    // Barrier ribs and coloured phosphors inside the gas space.
+    const std::vector<Layer> layers{{"přední sklo", glassLayer, 18},
+                                    {"zobrazovací elektrody", glassLayer, 8, Pattern::electrodes},
+                                    {"dielektrikum a MgO", dielectric, 10},
+                                    {"výboj v plynu (UV)", QColor(0xf3, 0xd6, 0xf0), 50},
+                                    {"luminofor R, G, B", QColor(0xd9, 0xe8, 0xc9), 12},
+                                    {"adresová elektroda", electrode, 7},
+                                    {"zadní sklo", glassLayer, 18}};
+    const qreal top = 6;
+    const Look look{96, 9, 17.6, 9};
+    stack(p, layers, top, look);
+    // Barrier ribs closing each cell, the coloured phosphor on its floor and
+    // the discharge in the gas above it.
+    const qreal gasTop = layerTop(layers, top, 3);
+    const qreal phosphorTop = layerTop(layers, top, 4);
+    const qreal floor = phosphorTop + layers[4].thickness;
+    const qreal rib = 4;
+    const qreal pitch = (look.width - rib) / 3;
     const QColor colours[] = {phosphorRed, phosphorGreen, phosphorBlue};
-    for (int i = 0; i < 3; ++i) {
-        const qreal x = stackLeft + 4 + i * 34;
-        p.setPen(Qt::NoPen);
-        p.setBrush(colours[i]);
-        p.drawRect(QRectF(x + 4, 53, 26, 7));
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 4; ++i) {
+        const qreal x = stackLeft + i * pitch;
         p.setBrush(QColor(0xf0, 0xf0, 0xf0));
-        p.drawRect(QRectF(x, 29, 4, 31));
+        p.drawRect(QRectF(x, gasTop, rib, floor - gasTop));
+        if (i == 3)
+            break;
+        const QRectF cell(x + rib, gasTop, pitch - rib, floor - gasTop);
+        p.setBrush(colours[i]);
+        p.drawRect(QRectF(cell.left(), phosphorTop, cell.width(), layers[4].thickness));
         p.setBrush(QColor(0xd9, 0x6a, 0xd0, 90));
-        p.drawEllipse(QRectF(x + 8, 33, 18, 14));
+        p.drawEllipse(QRectF(cell.left() + 3, gasTop + 6, cell.width() - 6, (phosphorTop - gasTop) * 0.62));
     }
 }
 
@@ -209,9 +290,9 @@ const bool registered = registerKind(QStringLiteral("layers:cdRom"), {220, 90}, 
     && registerKind(QStringLiteral("layers:cdR"), {220, 90}, cdR)
     && registerKind(QStringLiteral("layers:cdRw"), {236, 92}, cdRw)
     && registerKind(QStringLiteral("layers:lcd"), {200, 102}, lcd)
-    && registerKind(QStringLiteral("layers:lcdVoltage"), {200, 102}, lcdVoltage)
-    && registerKind(QStringLiteral("layers:lcdSegment"), {200, 90}, lcdSegment)
-    && registerKind(QStringLiteral("layers:plasmaCell"), {200, 86}, plasmaCell);
+    && registerKind(QStringLiteral("layers:lcdVoltage"), {200 + batteryRoom, 102}, lcdVoltage)
+    && registerKind(QStringLiteral("layers:lcdSegment"), {212, 150}, lcdSegment)
+    && registerKind(QStringLiteral("layers:plasmaCell"), {212, 136}, plasmaCell);
 
 } // namespace
 
