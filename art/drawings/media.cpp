@@ -139,34 +139,38 @@ void recordOnly(QPainter& p)
 
 void cutting(QPainter& p)
 {
-    // The groove seen in section, its walls cut by the stylus moved by the sound.
+    // The grooves seen in section; the stylus, moved by the sound, cuts the
+    // walls of the middle one and its tip runs along the groove's bottom.
+    constexpr qreal groovePitch = 30;
+    constexpr qreal grooveWidth = 20;
+    constexpr qreal cutX = 80; // bottom of the groove being cut
     p.setPen(pen(ink, 1));
     p.setBrush(QColor(0x2b, 0x2d, 0x32));
     QPainterPath lacquer;
-    lacquer.moveTo(10, 70);
-    for (int i = 0; i < 4; ++i) {
-        const qreal x = 20 + i * 30;
-        lacquer.lineTo(x, 70);
-        lacquer.lineTo(x + 10, 90);
-        lacquer.lineTo(x + 20, 70);
+    lacquer.moveTo(5, 70);
+    for (int i = -2; i <= 2; ++i) {
+        const qreal bottom = cutX + i * groovePitch;
+        lacquer.lineTo(bottom - grooveWidth / 2, 70);
+        lacquer.lineTo(bottom, 90);
+        lacquer.lineTo(bottom + grooveWidth / 2, 70);
     }
-    lacquer.lineTo(150, 70);
-    lacquer.lineTo(150, 110);
-    lacquer.lineTo(10, 110);
+    lacquer.lineTo(155, 70);
+    lacquer.lineTo(155, 110);
+    lacquer.lineTo(5, 110);
     lacquer.closeSubpath();
     p.drawPath(lacquer);
     QPainterPath stylus;
-    stylus.moveTo(74, 86);
-    stylus.lineTo(66, 40);
-    stylus.lineTo(82, 40);
+    stylus.moveTo(cutX, 89);
+    stylus.lineTo(cutX - 8, 40);
+    stylus.lineTo(cutX + 8, 40);
     stylus.closeSubpath();
-    p.setBrush(shaded(QRectF(66, 40, 16, 46), QColor(0xe3, 0xc5, 0x6a)));
+    p.setBrush(shaded(QRectF(cutX - 8, 40, 16, 49), QColor(0xe3, 0xc5, 0x6a)));
     p.drawPath(stylus);
-    body(p, QRectF(60, 14, 28, 26), 3, darkSteel);
-    winding(p, QRectF(62, 20, 24, 14), 6);
-    doubleArrow(p, QPointF(50, 60), QPointF(98, 60), north, 1.2);
-    sine(p, QRectF(100, 10, 44, 22), 2, amber);
-    label(p, QPointF(122, 40), QStringLiteral("signál"), 7, darkSteel);
+    body(p, QRectF(cutX - 14, 14, 28, 26), 3, darkSteel);
+    winding(p, QRectF(cutX - 12, 20, 24, 14), 6);
+    doubleArrow(p, QPointF(cutX - 24, 60), QPointF(cutX + 24, 60), north, 1.2);
+    sine(p, QRectF(104, 10, 44, 22), 2, amber);
+    label(p, QPointF(126, 40), QStringLiteral("signál"), 7, darkSteel);
     arrow(p, QPointF(20, 118), QPointF(60, 118), accent);
 }
 
@@ -194,11 +198,12 @@ void tapeHead(QPainter& p)
     // Ring head with its gap against the moving tape; the field magnetises the tape.
     p.setPen(pen(ink, 1));
     p.setBrush(shaded(QRectF(40, 20, 70, 60), darkSteel, false));
-    QPainterPath ring;
-    ring.addRoundedRect(QRectF(40, 20, 70, 62), 20, 20);
-    ring.addRoundedRect(QRectF(54, 34, 42, 34), 10, 10);
-    ring.addRect(QRectF(73, 64, 4, 20));
-    p.drawPath(ring);
+    QPainterPath outline, window, gap;
+    outline.addRoundedRect(QRectF(40, 20, 70, 62), 20, 20);
+    window.addRoundedRect(QRectF(54, 34, 42, 34), 10, 10);
+    // The gap is cut out of the lower leg alone: it opens the window to the tape.
+    gap.addRect(QRectF(73, 60, 4, 30));
+    p.drawPath(outline.subtracted(window).subtracted(gap));
     winding(p, QRectF(40, 36, 14, 30), 6, true);
     p.setBrush(QColor(0x5a, 0x3b, 0x25));
     p.drawRect(QRectF(8, 84, 144, 10));
@@ -246,8 +251,20 @@ void pickup(QPainter& p)
     label(p, QPointF(120, 98), QStringLiteral("fotodioda"), 6, darkSteel);
     body(p, QRectF(62, 118, 26, 14), 3, plastic);
     label(p, QPointF(75, 140), QStringLiteral("laser"), 6, darkSteel);
-    arrow(p, QPointF(40, 110), QPointF(40, 60), north, 1.2);
-    arrow(p, QPointF(100, 60), QPointF(100, 66), north, 1.2);
+    // Which way the light goes, drawn inside the beams: up from the laser
+    // through the lens to the spot on the disc, and back down from it to the
+    // splitter, which turns it aside to the photodiode.
+    const QColor way = north.darker(115);
+    const auto along = [&](const QPolygonF& path) {
+        p.setPen(pen(way, 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(path.mid(0, path.size() - 1));
+        arrow(p, path[path.size() - 2], path.last(), way, 1.2);
+    };
+    const QPointF spot(75, 20);
+    const auto towardSpot = [&](qreal x, qreal y) { return spot + (QPointF(x, 45) - spot) * ((y - spot.y()) / 25); };
+    along({QPointF(70, 114), QPointF(70, 45), towardSpot(70, 32)});
+    along({towardSpot(80, 32), QPointF(80, 45), QPointF(80, 80), QPointF(112, 80)});
 }
 
 void cd(QPainter& p) { disc(p, QPointF(60, 60), 56, QColor(0xc4, 0xd0, 0xe2)); }
