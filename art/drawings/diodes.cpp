@@ -14,14 +14,16 @@ using namespace kit;
 
 void part(QPainter& p)
 {
+    // The letters stand at the ends of the leads: anode left, cathode (the
+    // band) right.
     p.setPen(pen(darkSteel, 2));
-    p.drawLine(QPointF(4, 30), QPointF(176, 30));
-    body(p, QRectF(60, 16, 60, 28), 5, QColor(0x22, 0x22, 0x26));
+    p.drawLine(QPointF(18, 20), QPointF(162, 20));
+    body(p, QRectF(60, 6, 60, 28), 5, QColor(0x22, 0x22, 0x26));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xd8, 0xdc, 0xe0));
-    p.drawRect(QRectF(104, 16, 7, 28));
-    label(p, QPointF(84, 52), QStringLiteral("A"), 6, darkSteel, true);
-    label(p, QPointF(108, 52), QStringLiteral("K"), 6, darkSteel, true);
+    p.drawRect(QRectF(104, 6, 7, 28));
+    label(p, QPointF(9, 20), QStringLiteral("A"), 10, ink, true);
+    label(p, QPointF(171, 20), QStringLiteral("K"), 10, ink, true);
 }
 
 // A 5 mm LED: domed epoxy lens, rim, two legs (the longer one the anode).
@@ -126,6 +128,8 @@ void laser(QPainter& p) { laserCan(p, QPointF(50, 50), 1.4); }
 // narrow parallel beam.
 void laserBeam(QPainter& p)
 {
+    // Room at the left for the can's legs, which point backwards once it is turned.
+    p.translate(20, 0);
     p.save();
     p.translate(34, 60);
     p.rotate(90);
@@ -155,7 +159,8 @@ void laserBeam(QPainter& p)
 // through the lower face as the beam.
 void laserResonator(QPainter& p)
 {
-    const QRectF pLayer(42, 24, 26, 118), active(68, 24, 8, 118), nLayer(76, 24, 26, 118);
+    const QRectF pLayer(45, 24, 20, 118), active(65, 24, 8, 118), nLayer(73, 24, 20, 118);
+    const qreal junction = active.center().x();
     p.setPen(pen(ink, 1));
     p.setBrush(QColor(0xf6, 0xd6, 0xd6));
     p.drawRect(pLayer);
@@ -163,41 +168,52 @@ void laserResonator(QPainter& p)
     p.drawRect(nLayer);
     p.setBrush(QColor(0xf6, 0xb0, 0x5a));
     p.drawRect(active);
-    body(p, QRectF(35, 24, 7, 118), 1, steel);
-    body(p, QRectF(102, 24, 7, 118), 1, steel);
-    label(p, QPointF(55, 70), QStringLiteral("P"), 10, north, true);
-    label(p, QPointF(89, 70), QStringLiteral("N"), 10, south, true);
-    label(p, QPointF(38.5, 14), QStringLiteral("+"), 10, north, true);
-    label(p, QPointF(105.5, 14), QStringLiteral("−"), 11, south, true);
+    body(p, QRectF(38, 24, 7, 118), 1, steel);
+    body(p, QRectF(93, 24, 7, 118), 1, steel);
+    label(p, QPointF(pLayer.center().x(), 70), QStringLiteral("P"), 10, north, true);
+    label(p, QPointF(nLayer.center().x(), 70), QStringLiteral("N"), 10, south, true);
+    label(p, QPointF(41.5, 14), QStringLiteral("+"), 10, north, true);
+    label(p, QPointF(96.5, 14), QStringLiteral("−"), 11, south, true);
     // The polished end faces: the upper one reflects all, the lower one lets part through.
+    const qreal upperFace = 23, lowerFace = 143;
     p.setPen(pen(QColor(0x7d, 0x8a, 0x96), 3));
-    p.drawLine(QPointF(42, 23), QPointF(102, 23));
+    p.drawLine(QPointF(pLayer.left(), upperFace), QPointF(nLayer.right(), upperFace));
     p.setPen(pen(QColor(0x7d, 0x8a, 0x96), 3, Qt::DashLine));
-    p.drawLine(QPointF(42, 143), QPointF(102, 143));
+    p.drawLine(QPointF(pLayer.left(), lowerFace), QPointF(nLayer.right(), lowerFace));
     // Light running to and fro in the junction.
     for (int i = 0; i < 3; ++i) {
         const qreal y = 40 + i * 32;
-        arrow(p, QPointF(70.5, y), QPointF(70.5, y + 18), QColor(0xd0, 0x10, 0x10), 1.1);
-        arrow(p, QPointF(73.5, y + 22), QPointF(73.5, y + 4), QColor(0xd0, 0x10, 0x10), 1.1);
+        arrow(p, QPointF(junction - 1.5, y), QPointF(junction - 1.5, y + 18), QColor(0xd0, 0x10, 0x10), 1.1);
+        arrow(p, QPointF(junction + 1.5, y + 22), QPointF(junction + 1.5, y + 4), QColor(0xd0, 0x10, 0x10), 1.1);
     }
     QLinearGradient beam(QPointF(0, 145), QPointF(0, 186));
     beam.setColorAt(0, QColor(0xff, 0x20, 0x20, 240));
     beam.setColorAt(1, QColor(0xff, 0x20, 0x20, 120));
     p.setPen(Qt::NoPen);
     p.setBrush(beam);
-    p.drawRect(QRectF(69, 145, 6, 41));
-    p.setPen(pen(darkSteel, 0.8));
-    p.drawLine(QPointF(111, 23), QPointF(117, 23));
-    p.drawLine(QPointF(111, 143), QPointF(117, 143));
-    p.drawLine(QPointF(117, 23), QPointF(117, 143));
-    p.drawLine(QPointF(117, 83), QPointF(121, 83));
-    label(p, QPointF(122, 75), QStringLiteral("vyleštěné"), 6, darkSteel, false, Qt::AlignLeft);
-    label(p, QPointF(122, 83), QStringLiteral("čelní"), 6, darkSteel, false, Qt::AlignLeft);
-    label(p, QPointF(122, 91), QStringLiteral("plochy"), 6, darkSteel, false, Qt::AlignLeft);
-    p.drawLine(QPointF(68, 100), QPointF(26, 110));
-    label(p, QPointF(18, 116), QStringLiteral("přechod"), 6, darkSteel);
-    label(p, QPointF(18, 124), QStringLiteral("PN"), 6, darkSteel);
-    label(p, QPointF(96, 170), QStringLiteral("paprsek"), 6.5, darkSteel);
+    p.drawRect(QRectF(junction - 3, 145, 6, 41));
+
+    // One name for both end faces, a leader to each of them; each leader
+    // ends on its face with a dot.
+    const qreal textSize = 9;
+    const qreal textX = 112;
+    label(p, QPointF(textX, 73), QStringLiteral("vyleštěné"), textSize, ink, false, Qt::AlignLeft);
+    label(p, QPointF(textX, 84), QStringLiteral("čelní"), textSize, ink, false, Qt::AlignLeft);
+    label(p, QPointF(textX, 95), QStringLiteral("plochy"), textSize, ink, false, Qt::AlignLeft);
+    const QPointF upperEnd(84, upperFace), lowerEnd(84, lowerFace);
+    p.setPen(pen(ink, 0.8));
+    p.drawLine(QPointF(textX - 2, 70), upperEnd);
+    p.drawLine(QPointF(textX - 2, 98), lowerEnd);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(upperEnd, 1.6, 1.6);
+    p.drawEllipse(lowerEnd, 1.6, 1.6);
+
+    p.setPen(pen(ink, 0.8));
+    p.drawLine(QPointF(junction, 104), QPointF(30, 112));
+    label(p, QPointF(18, 117), QStringLiteral("přechod"), textSize, ink);
+    label(p, QPointF(18, 128), QStringLiteral("PN"), textSize, ink);
+    label(p, QPointF(junction + 8, 170), QStringLiteral("paprsek"), textSize, ink, false, Qt::AlignLeft);
 }
 
 // --- the PN junction in a circuit ---
@@ -260,12 +276,21 @@ void junctionCircuit(QPainter& p, bool forward)
         const qreal y = rows[row];
         const qreal shift = row % 2 ? 5 : 0;
         if (forward) {
-            for (qreal x : {38.0, 50.0, 62.0, 72.0})
-                hole(p, QPointF(x + shift * 0.6, y));
-            electron(p, QPointF(80 - shift * 0.4, y + 3));
-            for (qreal x : {88.0, 100.0, 112.0})
-                electron(p, QPointF(x - shift * 0.6, y));
-            hole(p, QPointF(70 - shift, y + 5));
+            // Rows staggered so no two carriers touch; in the middle row a
+            // hole and an electron have just crossed the junction.
+            if (row % 2) {
+                for (qreal x : {40.0, 50.5, 61.0})
+                    hole(p, QPointF(x, y));
+                electron(p, QPointF(70.5, y));
+                hole(p, QPointF(80, y));
+                for (qreal x : {89.5, 100.0, 110.5})
+                    electron(p, QPointF(x, y));
+            } else {
+                for (qreal x : {37.0, 48.0, 59.0, 70.0})
+                    hole(p, QPointF(x, y));
+                for (qreal x : {81.0, 92.0, 103.0, 114.0})
+                    electron(p, QPointF(x, y));
+            }
         } else {
             for (qreal x : {36.0, 46.0, 54.0})
                 hole(p, QPointF(x - shift * 0.4, y));
@@ -330,15 +355,18 @@ void photoLight(QPainter& p)
     p.drawRect(nSide);
     label(p, QPointF(22, 42), QStringLiteral("P"), 9, north, true);
     label(p, QPointF(22, 66), QStringLiteral("N"), 9, south, true);
-    for (int i = 0; i < 3; ++i)
-        arrow(p, QPointF(44 + i * 18, 2), QPointF(52 + i * 18, 48), amber, 1.6);
     // Each photon frees an electron and leaves a hole: the pair is pulled apart.
+    // The light is aimed at the pair from the upper left and stops short of
+    // it; the drift arrows stand on the other side of the carriers.
     for (int i = 0; i < 3; ++i) {
-        const qreal x = 56 + i * 18;
-        hole(p, QPointF(x, 46));
+        const qreal x = 50 + i * 18;
+        const QPointF from(x - 14, 2);
+        const QPointF pair(x, 46);
+        arrow(p, from, from + (pair - from) * ((36 - from.y()) / (pair.y() - from.y())), amber, 1.6);
+        hole(p, pair);
         electron(p, QPointF(x, 62));
-        arrow(p, QPointF(x - 6, 48), QPointF(x - 6, 38), north, 0.9);
-        arrow(p, QPointF(x - 6, 60), QPointF(x - 6, 70), south, 0.9);
+        arrow(p, QPointF(x + 6, 48), QPointF(x + 6, 38), north, 0.9);
+        arrow(p, QPointF(x + 6, 60), QPointF(x + 6, 70), south, 0.9);
     }
     // Reverse bias: the positive pole on the N side.
     wire(p, {QPointF(100, 40), QPointF(150, 40), QPointF(150, 48)});
@@ -377,17 +405,17 @@ void photoCurrent(QPainter& p)
     label(p, QPointF(26, 44), QStringLiteral("I"), 8, ink, true, Qt::AlignLeft);
     label(p, QPointF(108, 140), QStringLiteral("E"), 8, ink, true);
     label(p, QPointF(66, 148), QStringLiteral("osvětlení"), 6.5, darkSteel);
-    label(p, QPointF(56, 118), QStringLiteral("zbytkový proud"), 6, darkSteel, false, Qt::AlignLeft);
+    label(p, QPointF(40, 120), QStringLiteral("zbytkový proud"), 8, ink, false, Qt::AlignLeft);
     p.setPen(pen(darkSteel, 0.7));
-    p.drawLine(QPointF(55, 117), QPointF(24, 122));
+    p.drawLine(QPointF(38, 120), QPointF(24, 122));
 }
 
-const bool registered = registerKind(QStringLiteral("diode:part"), {180, 60}, part)
+const bool registered = registerKind(QStringLiteral("diode:part"), {180, 40}, part)
     && registerKind(QStringLiteral("diode:led"), {80, 140}, singleLed)
     && registerKind(QStringLiteral("diode:ledDesigns"), {180, 106}, ledDesigns)
     && registerKind(QStringLiteral("diode:laser"), {100, 130}, laser)
     && registerKind(QStringLiteral("diode:ledColours"), {200, 142}, ledColours)
-    && registerKind(QStringLiteral("diode:laserBeam"), {180, 104}, laserBeam)
+    && registerKind(QStringLiteral("diode:laserBeam"), {200, 104}, laserBeam)
     && registerKind(QStringLiteral("diode:laserResonator"), {154, 190}, laserResonator)
     && registerKind(QStringLiteral("diode:photo"), {60, 154}, photo)
     && registerKind(QStringLiteral("diode:photoLight"), {176, 100}, photoLight)
