@@ -136,7 +136,7 @@ void plumbiconTarget(QPainter& p)
     for (int i = 0; i < 3; ++i)
         arrow(p, QPointF(4, 30 + i * 28), QPointF(28, 30 + i * 28), amber, 1.6);
     arrow(p, QPointF(150, 100), QPointF(102, 100), beam, 1.6);
-    label(p, QPointF(126, 92), QStringLiteral("paprsek"), 6.5, beam.darker(130));
+    label(p, QPointF(126, 108), QStringLiteral("paprsek"), 6.5, beam.darker(130));
     wire(p, {QPointF(51, 110), QPointF(51, 122), QPointF(90, 122)});
     body(p, QRectF(90, 118, 18, 8), 2, amber);
     label(p, QPointF(120, 122), QStringLiteral("R"), 6.5, ink, true);
@@ -190,8 +190,9 @@ void cell(QPainter& p, bool lit)
     p.setBrush(QColor(0xee, 0xee, 0xee));
     p.drawRect(QRectF(10, 42, 150, 8));
     body(p, QRectF(56, 32, 58, 10), 1, QColor(0xe8, 0xc9, 0x8a));
-    wire(p, {QPointF(85, 32), QPointF(85, 16)});
-    label(p, QPointF(100, 14), QStringLiteral("+U"), 7, north, true);
+    // The lead leaves from the electrode's right end, clear of the light.
+    wire(p, {QPointF(106, 32), QPointF(106, 14)});
+    label(p, QPointF(110, 16), QStringLiteral("+U"), 7, north, true, Qt::AlignLeft);
     p.setPen(pen(south, 1, Qt::DashLine));
     p.setBrush(QColor(0x4a, 0x74, 0xb8, 40));
     QPainterPath well;
@@ -207,7 +208,7 @@ void cell(QPainter& p, bool lit)
         for (int i = 0; i < 4; ++i)
             label(p, QPointF(70 + i * 12, 100), QStringLiteral("+"), 8, north, true);
         for (int i = 0; i < 3; ++i)
-            arrow(p, QPointF(66 + i * 18, 0), QPointF(72 + i * 14, 28), amber, 1.6);
+            arrow(p, QPointF(60 + i * 15, 0), QPointF(66 + i * 14, 29), amber, 1.6);
         for (int i = 0; i < 6; ++i)
             label(p, QPointF(68 + (i % 3) * 16, 58 + (i / 3) * 8), QStringLiteral("−"), 9, south, true);
     }
