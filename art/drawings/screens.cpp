@@ -149,9 +149,9 @@ void digit(QPainter& p, QPointF origin, const QString& segments, const QColor& o
     }
     if (names && !fourteen) {
         const char* letters = "abcdefg";
-        const QPointF places[] = {{20, -4}, {45, 19}, {45, 51}, {20, 76}, {-6, 51}, {-6, 19}, {20, 43}};
+        const QPointF places[] = {{20, -5}, {46, 19}, {46, 51}, {20, 76}, {-6, 51}, {-6, 19}, {20, 44}};
         for (int i = 0; i < 7; ++i)
-            label(p, places[i], QString(QLatin1Char(letters[i])), 7, darkSteel, true);
+            label(p, places[i], QString(QLatin1Char(letters[i])), 10, ink, true);
     }
     p.restore();
 }
@@ -270,35 +270,94 @@ void unitFace(QPainter& p, const QPolygonF& face, int columns, int rows)
     p.drawPolygon(face);
 }
 
-void ceiling(QPainter& p, qreal width, std::initializer_list<qreal> cables, qreal bottom)
+// A structure hung high in a hall is seen from below: the farther a point,
+// the nearer it sits to the horizon, so its top and bottom edges fall away
+// from the nearest edge, and its underside shows below the faces.
+struct SeenFromBelow {
+    qreal centreX;
+    qreal horizon;
+    // x across and height above the eye in design units at the depth of the
+    // structure's axis; depth towards the back as a share of the eye's distance.
+    QPointF operator()(qreal x, qreal height, qreal depth) const
+    {
+        const qreal shrink = 1 / (1 + depth);
+        return {centreX + x * shrink, horizon - height * shrink};
+    }
+};
+
+constexpr qreal bottomHeight = 60;
+constexpr qreal topHeight = 118;
+
+void ceiling(QPainter& p, qreal width)
 {
     p.fillRect(QRectF(0, 0, width, 4), darkSteel);
-    p.setPen(pen(ink, 0.8));
-    for (qreal x : cables)
-        p.drawLine(QPointF(x, 4), QPointF(x, bottom));
 }
 
-// A video cube hung under a hall's ceiling: four faces of units, two seen.
+// A cable from the ceiling down to a point on a top edge.
+void cable(QPainter& p, QPointF attached)
+{
+    p.setPen(pen(ink, 0.8));
+    p.drawLine(QPointF(attached.x(), 4), attached);
+}
+
+// The housing's underside: dark, a little lighter towards the back.
+void underside(QPainter& p, const QPolygonF& outline)
+{
+    const QRectF box = outline.boundingRect();
+    QLinearGradient shade(box.topLeft(), box.bottomLeft());
+    shade.setColorAt(0, QColor(0x2a, 0x2d, 0x33));
+    shade.setColorAt(1, QColor(0x4a, 0x4f, 0x58));
+    p.setPen(pen(QColor(0x1c, 0x1e, 0x22), 2));
+    p.setBrush(shade);
+    p.drawPolygon(outline);
+}
+
+QPointF along(QPointF from, QPointF to, qreal x)
+{
+    return from + (to - from) * ((x - from.x()) / (to.x() - from.x()));
+}
+
+// A video cube hung under a hall's ceiling: four faces of units, the two
+// nearest seen, meeting at the near corner in the middle.
 void mosaicFour(QPainter& p)
 {
-    ceiling(p, 124, {22, 62, 102}, 34);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2a, 0x2d, 0x33));
-    p.drawPolygon(QPolygonF({{12, 86}, {62, 98}, {112, 86}, {62, 76}}));
-    unitFace(p, QPolygonF({{12, 26}, {62, 36}, {62, 98}, {12, 86}}), 5, 6);
-    unitFace(p, QPolygonF({{62, 36}, {112, 26}, {112, 86}, {62, 98}}), 5, 6);
+    const SeenFromBelow seen{62, 160};
+    const qreal half = 50;     // from the axis to a side corner
+    const qreal corner = 0.11; // depth of the near and far corners
+    const QPointF nearTop = seen(0, topHeight, -corner), nearBottom = seen(0, bottomHeight, -corner);
+    const QPointF leftTop = seen(-half, topHeight, 0), leftBottom = seen(-half, bottomHeight, 0);
+    const QPointF rightTop = seen(half, topHeight, 0), rightBottom = seen(half, bottomHeight, 0);
+    const QPointF farBottom = seen(0, bottomHeight, corner);
+    ceiling(p, 124);
+    cable(p, along(leftTop, nearTop, 22));
+    cable(p, nearTop);
+    cable(p, along(nearTop, rightTop, 102));
+    underside(p, {nearBottom, rightBottom, farBottom, leftBottom});
+    unitFace(p, {leftTop, nearTop, nearBottom, leftBottom}, 5, 6);
+    unitFace(p, {nearTop, rightTop, rightBottom, nearBottom}, 5, 6);
 }
 
-// A many-sided structure: a ring of faces round a hanging column, three seen.
+// A many-sided structure: a ring of six faces round a hanging column, the
+// front one facing the viewer and one on each side of it seen.
 void mosaicMulti(QPainter& p)
 {
-    ceiling(p, 160, {40, 80, 120}, 30);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2a, 0x2d, 0x33));
-    p.drawPolygon(QPolygonF({{26, 84}, {54, 92}, {106, 92}, {134, 84}, {106, 78}, {54, 78}}));
-    unitFace(p, QPolygonF({{26, 24}, {54, 30}, {54, 92}, {26, 84}}), 3, 6);
-    unitFace(p, QPolygonF({{54, 30}, {106, 30}, {106, 92}, {54, 92}}), 5, 6);
-    unitFace(p, QPolygonF({{106, 30}, {134, 24}, {134, 84}, {106, 92}}), 3, 6);
+    const SeenFromBelow seen{80, 160};
+    const qreal side = 54;      // length of a face; the far corners of the ring are this far from the axis
+    const qreal depth = 0.105;  // of the front face, and of the back corners behind the axis
+    const QPointF frontLeftTop = seen(-side / 2, topHeight, -depth), frontRightTop = seen(side / 2, topHeight, -depth);
+    const QPointF frontLeftBottom = seen(-side / 2, bottomHeight, -depth);
+    const QPointF frontRightBottom = seen(side / 2, bottomHeight, -depth);
+    const QPointF leftTop = seen(-side, topHeight, 0), leftBottom = seen(-side, bottomHeight, 0);
+    const QPointF rightTop = seen(side, topHeight, 0), rightBottom = seen(side, bottomHeight, 0);
+    const QPointF backLeft = seen(-side / 2, bottomHeight, depth), backRight = seen(side / 2, bottomHeight, depth);
+    ceiling(p, 160);
+    cable(p, along(leftTop, frontLeftTop, 40));
+    cable(p, QPointF(80, frontLeftTop.y()));
+    cable(p, along(frontRightTop, rightTop, 120));
+    underside(p, {frontLeftBottom, frontRightBottom, rightBottom, backRight, backLeft, leftBottom});
+    unitFace(p, {leftTop, frontLeftTop, frontLeftBottom, leftBottom}, 3, 6);
+    unitFace(p, {frontLeftTop, frontRightTop, frontRightBottom, frontLeftBottom}, 5, 6);
+    unitFace(p, {frontRightTop, rightTop, rightBottom, frontRightBottom}, 3, 6);
 }
 
 // A mobile structure: a screen of units raised on the mast of a trailer.
