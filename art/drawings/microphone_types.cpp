@@ -41,14 +41,8 @@ void dynamic(QPainter& p)
     incomingSound(p, 40, 60);
     // Pot magnet in section: back plate and front rim, the magnet disc and the
     // centre pole; the coil sits in the narrow gap between pole and rim.
-    p.setPen(pen(ink, 1));
-    p.setBrush(shaded(QRectF(62, 24, 50, 72), darkSteel, false));
-    p.drawRect(QRectF(90, 24, 22, 72));
-    p.drawRect(QRectF(62, 24, 28, 12));
-    p.drawRect(QRectF(62, 84, 28, 12));
-    barMagnet(p, QRectF(72, 44, 18, 32), false);
-    p.setBrush(shaded(QRectF(56, 42, 16, 36), steel, false));
-    p.drawRect(QRectF(56, 42, 16, 36));
+    potMagnet(p, {.pot = QRectF(62, 24, 50, 72), .rim = 12, .back = 22, .magnet = QRectF(72, 44, 18, 32),
+                  .pole = QRectF(56, 42, 16, 36)});
     // The coil's former joins it to the diaphragm, so the two move together.
     diaphragm(p, 40, 22, 98);
     p.setPen(pen(darkSteel, 1.4));

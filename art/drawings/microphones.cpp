@@ -90,14 +90,8 @@ void handheldOpen(QPainter& p)
     cut.closeSubpath();
     p.save();
     p.setClipPath(cut);
-    p.setPen(pen(ink, 0.8));
-    p.setBrush(shaded(QRectF(48, 42, 30, 22), darkSteel, false));
-    p.drawRect(QRectF(48, 42, 30, 3));
-    p.drawRect(QRectF(48, 61, 30, 3));
-    p.drawRect(QRectF(66, 42, 12, 22));
-    barMagnet(p, QRectF(52, 48, 14, 10), false);
-    p.setBrush(shaded(QRectF(42, 48, 10, 10), steel, false));
-    p.drawRect(QRectF(42, 48, 10, 10));
+    potMagnet(p, {.pot = QRectF(48, 42, 30, 22), .rim = 3, .back = 12, .magnet = QRectF(52, 48, 14, 10),
+                  .pole = QRectF(42, 48, 10, 10), .line = 0.8});
     p.setPen(pen(QColor(0x7f, 0x8c, 0x99), 1.6));
     p.setBrush(Qt::NoBrush);
     QPainterPath diaphragm;

@@ -143,6 +143,22 @@ void barMagnet(QPainter& painter, const QRectF& box, bool vertical, bool northFi
     painter.restore();
 }
 
+void potMagnet(QPainter& painter, const PotSection& section)
+{
+    painter.save();
+    const QRectF& pot = section.pot;
+    painter.setPen(pen(ink, section.line));
+    painter.setBrush(shaded(pot, darkSteel, false));
+    painter.drawRect(QRectF(pot.right() - section.back, pot.top(), section.back, pot.height()));
+    painter.drawRect(QRectF(pot.left(), pot.top(), pot.width() - section.back, section.rim));
+    painter.drawRect(QRectF(pot.left(), pot.bottom() - section.rim, pot.width() - section.back, section.rim));
+    barMagnet(painter, section.magnet, false);
+    painter.setPen(pen(ink, section.line));
+    painter.setBrush(shaded(section.pole, steel, false));
+    painter.drawRect(section.pole);
+    painter.restore();
+}
+
 void uMagnet(QPainter& painter, const QRectF& box, qreal thickness, qreal labelX)
 {
     painter.save();

@@ -60,6 +60,19 @@ void barMagnet(QPainter& painter, const QRectF& box, bool vertical = true, bool 
 // lower ones south, each arm named at `labelX`.
 void uMagnet(QPainter& painter, const QRectF& box, qreal thickness, qreal labelX);
 
+// A pot magnet cut along its axis, open to the left: the back plate, the
+// front rims above and below, the magnet disc and the centre pole in front
+// of it, whose gap to the rims takes a moving coil.
+struct PotSection {
+    QRectF pot;     // the whole pot, rims to back plate
+    qreal rim = 0;  // how thick the front rims are
+    qreal back = 0; // how thick the back plate is
+    QRectF magnet;
+    QRectF pole;
+    qreal line = 1;
+};
+void potMagnet(QPainter& painter, const PotSection& section);
+
 // Rounded body with a soft sheen, for device housings.
 void body(QPainter& painter, const QRectF& rect, qreal radius, const QColor& base);
 
