@@ -118,12 +118,16 @@ void polarisation(QPainter& p)
     p.setBrush(QColor(0x9b, 0xa7, 0xb5, 170));
     QPolygonF filter{QPointF(62, 24), QPointF(74, 16), QPointF(74, 96), QPointF(62, 104)};
     p.drawPolygon(filter);
+    // The lines run the way the filter lets the light's oscillation through:
+    // the same way as the light behind it oscillates.
     p.setPen(pen(ink, 0.7));
-    for (qreal y = 26; y < 98; y += 6)
-        p.drawLine(QPointF(64, y + 1), QPointF(72, y - 4));
+    for (qreal x = 64.5; x < 73; x += 2.5) {
+        const qreal rise = (x - 62) * 8 / 12;
+        p.drawLine(QPointF(x, 24 - rise + 3), QPointF(x, 104 - rise - 3));
+    }
     sine(p, QRectF(78, axis - 18, 62, 36), 2.5, amber, 1.8);
-    arrow(p, QPointF(140, axis), QPointF(152, axis), ink);
-    doubleArrow(p, QPointF(150, axis - 24), QPointF(150, axis + 24), amber, 1.2);
+    arrow(p, QPointF(140, axis), QPointF(148, axis), ink);
+    doubleArrow(p, QPointF(155, axis - 24), QPointF(155, axis + 24), amber, 1.2);
 }
 
 const bool registered = registerKind(QStringLiteral("crystal:drop"), {140, 104}, drop)
