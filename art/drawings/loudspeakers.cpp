@@ -182,7 +182,7 @@ void hornOnCabinet(QPainter& p)
     p.setPen(pen(QColor(0x1a, 0x1d, 0x22), 1));
     p.drawLine(QPointF(-20, 158), QPointF(160, 158));
     p.save();
-    p.translate(0, 34);
+    p.translate(0, 40);
     horn(p);
     p.restore();
 }
