@@ -114,12 +114,19 @@ void spiral(QPainter& p)
         else
             path.lineTo(point);
     }
-    p.setPen(pen(copper.darker(140), 3.2));
+    // The inner end's lead runs under the turns: drawn first, the turns
+    // cross it with a white margin, so it touches none of them.
+    wire(p, {centre + QPointF(6, 0), QPointF(130, 58)});
     p.setBrush(Qt::NoBrush);
+    p.setPen(pen(Qt::white, 5.2));
+    p.drawPath(path);
+    p.setPen(pen(copper.darker(140), 3.2));
     p.drawPath(path);
     p.setPen(pen(copper.lighter(120), 1.6));
     p.drawPath(path);
-    wire(p, {centre + QPointF(6, 0), QPointF(130, 58)});
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(centre + QPointF(6, 0), 1.7, 1.7);
     // The outer end gets its own terminal, led out clear of the turns.
     wire(p, {path.currentPosition(), QPointF(130, path.currentPosition().y())});
 }

@@ -191,17 +191,22 @@ void hornSection(QPainter& p)
 {
     p.setPen(pen(ink, 1.2));
     p.setBrush(QColor(0xd6, 0xdb, 0xe0));
-    QPainterPath flare;
-    flare.moveTo(10, 6);
-    flare.cubicTo(50, 36, 76, 52, 96, 54);
-    flare.lineTo(96, 66);
-    flare.cubicTo(76, 68, 50, 84, 10, 114);
-    flare.lineTo(10, 108);
-    flare.cubicTo(48, 80, 72, 64, 92, 62);
-    flare.lineTo(92, 58);
-    flare.cubicTo(72, 56, 48, 40, 10, 12);
-    flare.closeSubpath();
-    p.drawPath(flare);
+    // The horn's two walls; between them the air runs open from the
+    // chamber's opening to the mouth.
+    QPainterPath upperWall;
+    upperWall.moveTo(10, 6);
+    upperWall.cubicTo(50, 36, 76, 52, 96, 54);
+    upperWall.lineTo(92, 58);
+    upperWall.cubicTo(72, 56, 48, 40, 10, 12);
+    upperWall.closeSubpath();
+    p.drawPath(upperWall);
+    QPainterPath lowerWall;
+    lowerWall.moveTo(10, 114);
+    lowerWall.cubicTo(50, 84, 76, 68, 96, 66);
+    lowerWall.lineTo(92, 62);
+    lowerWall.cubicTo(72, 64, 48, 80, 10, 108);
+    lowerWall.closeSubpath();
+    p.drawPath(lowerWall);
     // Compression chamber: dome diaphragm pressing air into the narrow throat.
     p.setBrush(shaded(QRectF(96, 30, 16, 60), darkSteel, false));
     p.drawRect(QRectF(96, 30, 6, 24));

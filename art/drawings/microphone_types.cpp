@@ -78,7 +78,7 @@ void condenser(QPainter& p)
     p.setPen(pen(ink, 1.6));
     p.drawLine(QPointF(74, 80), QPointF(90, 80));
     p.drawLine(QPointF(78, 85), QPointF(86, 85));
-    label(p, QPointF(70, 91), QStringLiteral("U₀"), 7);
+    label(p, QPointF(93, 82.5), QStringLiteral("U₀"), 8, ink, false, Qt::AlignLeft);
     wire(p, {QPointF(82, 85), QPointF(82, 100), QPointF(100, 100)});
     wire(p, {QPointF(100, 56), QPointF(100, 100)});
     output(p, QPointF(100, 12), QPointF(100, 100));
@@ -119,7 +119,6 @@ void carbon(QPainter& p)
 
 void ribbon(QPainter& p)
 {
-    incomingSound(p, 22, 60);
     p.setPen(pen(ink, 1));
     // Poles face each other across the ribbon's width: the field runs
     // through it, and the voltage is induced along its length, end to end.
@@ -146,6 +145,15 @@ void ribbon(QPainter& p)
     output(p, QPointF(128, 50), QPointF(128, 76));
     arrow(p, QPointF(33, 38), QPointF(33, 82), darkSteel, 1);
     label(p, QPointF(33, 32), QStringLiteral("B"), 8, ink, true);
+    // Seen face on, the sound comes towards the viewer and the ribbon moves
+    // into and out of the page: a dot in a circle marks that direction.
+    p.setPen(pen(accent, 1.2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(78, 60), 5, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(accent);
+    p.drawEllipse(QPointF(78, 60), 1.6, 1.6);
+    label(p, QPointF(88, 60), QStringLiteral("v"), 7, accent, true, Qt::AlignLeft);
 }
 
 // The ribbon seen from the front, as the sound meets it: the poles left and
@@ -227,6 +235,10 @@ void electret(QPainter& p)
     body(p, QRectF(82, 46, 20, 20), 3, plastic);
     label(p, QPointF(92, 56), QStringLiteral("FET"), 5.5, Qt::white, true);
     wire(p, {QPointF(68, 56), QPointF(82, 56)});
+    // The signal leaves through an insulating bushing in the can's wall.
+    p.setPen(pen(ink, 0.8));
+    p.setBrush(QColor(0xf2, 0xe6, 0xc8));
+    p.drawRect(QRectF(110.5, 52, 7, 8));
     wire(p, {QPointF(102, 56), QPointF(124, 56), QPointF(124, 48)});
     wire(p, {QPointF(112, 84), QPointF(124, 84), QPointF(124, 76)});
     output(p, QPointF(124, 48), QPointF(124, 76));

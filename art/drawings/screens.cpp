@@ -105,8 +105,13 @@ void laptop(QPainter& p)
 
 // Segment polygons of one digit cell 40 × 70, in the order a–g, then the
 // extra diagonals and half-bars of the fourteen-segment cell.
+// Each bar stops short of its neighbours, so the segments stand apart.
+constexpr qreal segmentGap = 1.2;
+
 QPolygonF horizontalBar(qreal x, qreal y, qreal length, qreal thickness)
 {
+    x += segmentGap;
+    length -= 2 * segmentGap;
     const qreal h = thickness / 2;
     return {QPointF(x, y), QPointF(x + h, y - h), QPointF(x + length - h, y - h), QPointF(x + length, y),
             QPointF(x + length - h, y + h), QPointF(x + h, y + h)};
@@ -114,6 +119,8 @@ QPolygonF horizontalBar(qreal x, qreal y, qreal length, qreal thickness)
 
 QPolygonF verticalBar(qreal x, qreal y, qreal length, qreal thickness)
 {
+    y += segmentGap;
+    length -= 2 * segmentGap;
     const qreal h = thickness / 2;
     return {QPointF(x, y), QPointF(x + h, y + h), QPointF(x + h, y + length - h), QPointF(x, y + length),
             QPointF(x - h, y + length - h), QPointF(x - h, y + h)};

@@ -346,38 +346,22 @@ void piezoTransmitter(QPainter& p)
 void piezoTwin(QPainter& p)
 {
     // Two plates glued face to face, clamped at the left: pushed at the free
-    // end, one stretches and the other shrinks. Their polarities are mirrored,
-    // so the middle electrode gathers one sign from both and the outer ones,
-    // tied together, the other: the two plates' charges add.
+    // end, one stretches and the other shrinks. Poled against each other, both
+    // then show the same signs top and bottom, so in series, taken from the
+    // outer electrodes, their voltages add.
     const qreal drop = 16;
     const Bend bend{QPointF(30, 58), QPointF(72, 58), QPointF(112, 58 + drop)};
     crystalPlate(p, bend, -2 * half, 0, true);
-    crystalPlate(p, bend, 0, 2 * half, false);
+    crystalPlate(p, bend, 0, 2 * half, true);
     body(p, QRectF(18, 24, 14, 68), 2, darkSteel);
     const QPointF pushed = bend.beside(0.94, -2 * half - 2.5);
     arrow(p, pushed - QPointF(0, 22), pushed, north, 1.6);
     label(p, pushed - QPointF(9, 16), QStringLiteral("F"), piezoText, north, true);
     const QPointF upper = bend.beside(1, -2 * half - 1);
-    const QPointF middle = bend.beside(1, 0);
     const QPointF lower = bend.beside(1, 2 * half + 1);
-    // The outer electrodes tied together are one terminal, the middle
-    // electrode the other; its lead hops over the tie.
-    const qreal tie = 130;
     const qreal terminal = 138;
-    wire(p, {upper, QPointF(tie, upper.y()), QPointF(tie, lower.y()), lower});
-    wire(p, {QPointF(tie, lower.y()), QPointF(terminal, lower.y())});
-    QPainterPath hop;
-    hop.moveTo(middle);
-    hop.lineTo(tie - 3, middle.y());
-    hop.arcTo(QRectF(tie - 3, middle.y() - 3, 6, 6), 180, -180);
-    hop.lineTo(terminal, middle.y());
-    p.setPen(pen(ink, 1.3));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(hop);
-    p.setPen(Qt::NoPen);
-    p.setBrush(ink);
-    for (QPointF end : {middle, QPointF(terminal, middle.y())})
-        p.drawEllipse(end, 1.7, 1.7);
+    wire(p, {upper, QPointF(terminal - 8, upper.y()), QPointF(terminal - 8, upper.y() - 6), QPointF(terminal, upper.y() - 6)});
+    wire(p, {lower, QPointF(terminal - 8, lower.y()), QPointF(terminal - 8, lower.y() + 6), QPointF(terminal, lower.y() + 6)});
 }
 
 const bool registered = registerKind(QStringLiteral("transducer:dynamicReceiver"), {190, 100}, dynamicReceiver)

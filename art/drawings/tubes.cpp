@@ -253,12 +253,14 @@ void beamPath(QPainter& p)
     plates(44, 16, steel);
     plates(72, 10, amber);
 
-    // The beams cross in the lens (the crossover), are focused, and the
-    // coils turn them towards the screen.
+    // The beams cross in the lens (the crossover), stay within the
+    // electrodes' opening while focused, and the coils turn them towards
+    // the screen.
     std::array<QPolygonF, 3> beams;
     for (int i = 0; i < 3; ++i) {
         const qreal y = 75 + i * 5;
-        beams[i] = {QPointF(18, y), QPointF(30, 80), QPointF(60, 80 + (80 - y) * 0.6), QPointF(99, 80 + (80 - y) * 1.6)};
+        beams[i] = {QPointF(18, y), QPointF(30, 80), QPointF(60, 80 + (80 - y) * 0.4), QPointF(88, 80 + (80 - y) * 0.6),
+                    QPointF(99, 80 + (80 - y) * 1.6)};
     }
     maskSection(p, 134, 27, 133, 60);
     beamsThroughOpening(p, beams, QPointF(134, 60), QRectF(151, 22, 5, 116));

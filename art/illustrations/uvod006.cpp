@@ -34,7 +34,12 @@ void draw(QPainter& p, QSize size)
     drawKind(p, QStringLiteral("media:player"), QRectF(130, 226, 84, 30));
     drawKind(p, QStringLiteral("media:cd"), QRectF(246, 222, 34, 34));
     // Loudspeakers on both sides.
+    // The left one mirrored, so that each sends its sound outwards into the room.
+    p.save();
+    p.translate(128, 0);
+    p.scale(-1, 1);
     drawKind(p, QStringLiteral("speaker:cabinet"), QRectF(14, 120, 100, 176));
+    p.restore();
     drawKind(p, QStringLiteral("speaker:cabinet"), QRectF(336, 120, 100, 176));
 }
 
