@@ -1,6 +1,7 @@
 // Loudspeakers: front views, cut-aways and a frequency response chart.
 
 #include <QPainterPath>
+#include <QTransform>
 
 #include <cmath>
 
@@ -193,20 +194,14 @@ void hornSection(QPainter& p)
     p.setBrush(QColor(0xd6, 0xdb, 0xe0));
     // The horn's two walls; between them the air runs open from the
     // chamber's opening to the mouth.
-    QPainterPath upperWall;
-    upperWall.moveTo(10, 6);
-    upperWall.cubicTo(50, 36, 76, 52, 96, 54);
-    upperWall.lineTo(92, 58);
-    upperWall.cubicTo(72, 56, 48, 40, 10, 12);
-    upperWall.closeSubpath();
-    p.drawPath(upperWall);
-    QPainterPath lowerWall;
-    lowerWall.moveTo(10, 114);
-    lowerWall.cubicTo(50, 84, 76, 68, 96, 66);
-    lowerWall.lineTo(92, 62);
-    lowerWall.cubicTo(72, 64, 48, 80, 10, 108);
-    lowerWall.closeSubpath();
-    p.drawPath(lowerWall);
+    QPainterPath wall;
+    wall.moveTo(10, 6);
+    wall.cubicTo(50, 36, 76, 52, 96, 54);
+    wall.lineTo(92, 58);
+    wall.cubicTo(72, 56, 48, 40, 10, 12);
+    wall.closeSubpath();
+    p.drawPath(wall);
+    p.drawPath(QTransform(1, 0, 0, -1, 0, 120).map(wall));
     // Compression chamber: dome diaphragm pressing air into the narrow throat.
     p.setBrush(shaded(QRectF(96, 30, 16, 60), darkSteel, false));
     p.drawRect(QRectF(96, 30, 6, 24));

@@ -12,17 +12,6 @@ namespace {
 
 using namespace kit;
 
-// A thin diaphragm at x, bulging slightly, hit by sound from the left.
-void diaphragm(QPainter& p, qreal x, qreal top, qreal bottom, const QColor& color = QColor(0x7f, 0x8c, 0x99))
-{
-    QPainterPath path;
-    path.moveTo(x, top);
-    path.quadTo(x + 6, (top + bottom) / 2, x, bottom);
-    p.setPen(pen(color, 2.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-}
-
 void incomingSound(QPainter& p, qreal x, qreal y)
 {
     soundWaves(p, QPointF(x - 40, y), 18, 7, 4, 0, 60);
@@ -207,21 +196,9 @@ void electret(QPainter& p)
     // The capsule's can, open at the front so that the sound reaches the foil.
     p.setPen(pen(ink, 1.2));
     p.setBrush(shaded(QRectF(40, 24, 76, 72), steel, false));
-    QPainterPath can;
-    can.moveTo(40, 36);
-    can.lineTo(40, 24);
-    can.lineTo(116, 24);
-    can.lineTo(116, 96);
-    can.lineTo(40, 96);
-    can.lineTo(40, 84);
-    can.lineTo(44, 84);
-    can.lineTo(44, 92);
-    can.lineTo(112, 92);
-    can.lineTo(112, 28);
-    can.lineTo(44, 28);
-    can.lineTo(44, 36);
-    can.closeSubpath();
-    p.drawPath(can);
+    p.drawPolygon(QPolygonF{QPointF(40, 36), QPointF(40, 24), QPointF(116, 24), QPointF(116, 96), QPointF(40, 96),
+                            QPointF(40, 84), QPointF(44, 84), QPointF(44, 92), QPointF(112, 92), QPointF(112, 28),
+                            QPointF(44, 28), QPointF(44, 36)});
     diaphragm(p, 50, 30, 90, QColor(0xd9, 0x8a, 0x2b));
     for (qreal y = 36; y < 88; y += 8)
         label(p, QPointF(56, y), QStringLiteral("+"), 6, north, true);

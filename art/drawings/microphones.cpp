@@ -92,12 +92,7 @@ void handheldOpen(QPainter& p)
     p.setClipPath(cut);
     potMagnet(p, {.pot = QRectF(48, 42, 30, 22), .rim = 3, .back = 12, .magnet = QRectF(52, 48, 14, 10),
                   .pole = QRectF(42, 48, 10, 10), .line = 0.8});
-    p.setPen(pen(QColor(0x7f, 0x8c, 0x99), 1.6));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath diaphragm;
-    diaphragm.moveTo(35, 42);
-    diaphragm.quadTo(38, 53, 35, 64);
-    p.drawPath(diaphragm);
+    diaphragm(p, 35, 42, 64, QColor(0x7f, 0x8c, 0x99), 3, 1.6);
     p.setPen(pen(darkSteel, 0.8));
     p.drawLine(QPointF(37, 46.5), QPointF(42, 46.5));
     p.drawLine(QPointF(37, 59.5), QPointF(42, 59.5));

@@ -110,6 +110,18 @@ void sine(QPainter& painter, const QRectF& box, qreal cycles, const QColor& colo
     painter.restore();
 }
 
+void diaphragm(QPainter& painter, qreal x, qreal top, qreal bottom, const QColor& color, qreal bulge, qreal width)
+{
+    painter.save();
+    QPainterPath path;
+    path.moveTo(x, top);
+    path.quadTo(x + bulge, (top + bottom) / 2, x, bottom);
+    painter.setPen(pen(color, width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.restore();
+}
+
 void winding(QPainter& painter, const QRectF& box, int turns, bool vertical)
 {
     painter.save();

@@ -48,6 +48,10 @@ void soundWaves(QPainter& painter, QPointF source, qreal firstRadius, qreal spac
 
 void sine(QPainter& painter, const QRectF& box, qreal cycles, const QColor& color = accent, qreal width = 1.5);
 
+// A thin diaphragm at x, seen edge on, bulging towards the right by `bulge`.
+void diaphragm(QPainter& painter, qreal x, qreal top, qreal bottom, const QColor& color = QColor(0x7f, 0x8c, 0x99),
+               qreal bulge = 6, qreal width = 2.2);
+
 // Copper turns seen from the side, across a rectangle.
 void winding(QPainter& painter, const QRectF& box, int turns, bool vertical = false);
 
