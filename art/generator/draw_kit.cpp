@@ -6,7 +6,9 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace veloran::art::kit {
 
@@ -136,6 +138,41 @@ void winding(QPainter& painter, const QRectF& box, int turns, bool vertical)
     painter.restore();
 }
 
+namespace {
+
+// The smallest letter, in pixels of cap height, that a pupil still reads on screen.
+constexpr qreal legibleLetterPixels = 8;
+
+// The poles' letters, one size for both: as large as the halves make
+// natural, but never smaller than can be read. A half too small to hold a
+// readable letter is left to its colour, which tells the pole just as well.
+void poleLetters(QPainter& painter, const QRectF& northHalf, const QRectF& southHalf, qreal size)
+{
+    const qreal scale = std::sqrt(std::abs(painter.combinedTransform().determinant()));
+    if (scale <= 0)
+        return;
+    // Measured large, so the proportions hold at any design size.
+    constexpr qreal measured = 100;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(int(measured));
+    font.setBold(true);
+    const QFontMetricsF metrics(font);
+    size = std::max(size, legibleLetterPixels * measured / (metrics.capHeight() * scale));
+    const qreal ratio = size / measured;
+    // At least a pixel and a half of colour all round the letter.
+    const qreal margin = 1.5 / scale;
+    const std::pair<QRectF, QString> poles[] = {{northHalf, QStringLiteral("N")}, {southHalf, QStringLiteral("S")}};
+    for (const auto& [half, letter] : poles) {
+        const QRectF glyph = metrics.tightBoundingRect(letter);
+        if (glyph.width() * ratio > half.width() - 2 * margin || glyph.height() * ratio > half.height() - 2 * margin)
+            return;
+    }
+    for (const auto& [half, letter] : poles)
+        label(painter, half.center(), letter, size, Qt::white, true);
+}
+
+} // namespace
+
 void barMagnet(QPainter& painter, const QRectF& box, bool vertical, bool northFirst)
 {
     painter.save();
@@ -149,9 +186,7 @@ void barMagnet(QPainter& painter, const QRectF& box, bool vertical, bool northFi
     painter.drawRect(northHalf);
     painter.setBrush(shaded(southHalf, south, vertical));
     painter.drawRect(southHalf);
-    const qreal size = std::min(first.width(), first.height()) * 0.45;
-    label(painter, northHalf.center(), QStringLiteral("N"), size, Qt::white, true);
-    label(painter, southHalf.center(), QStringLiteral("S"), size, Qt::white, true);
+    poleLetters(painter, northHalf, southHalf, std::min(first.width(), first.height()) * 0.45);
     painter.restore();
 }
 

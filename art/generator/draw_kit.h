@@ -56,7 +56,8 @@ void diaphragm(QPainter& painter, qreal x, qreal top, qreal bottom, const QColor
 void winding(QPainter& painter, const QRectF& box, int turns, bool vertical = false);
 
 // A bar magnet split into its two poles, top or left first; `northFirst`
-// says which pole that is.
+// says which pole that is. The poles are lettered N and S where a readable
+// letter fits, otherwise told by their colour alone.
 void barMagnet(QPainter& painter, const QRectF& box, bool vertical = true, bool northFirst = true);
 
 // A U magnet open to the left, seen from the side, its pole faces at the
