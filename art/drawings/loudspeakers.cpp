@@ -135,10 +135,13 @@ void sectionParts(QPainter& p)
         p.drawArc(QRectF(24, side < 0 ? 4 : 104, 10, 12), side < 0 ? 0 : 180 * 16, 180 * 16);
     }
     p.restore();
-    partName(p, {70, 37}, {40, 8}, QStringLiteral("membrána"));
+    // The surround is named from above, where it sits on the rim; the cone
+    // from the open front, across to the middle of its wall, so that neither
+    // leader runs along the cone's edge to the rim.
+    partName(p, {54, 21.5}, {30, 8}, QStringLiteral("pružný okraj"));
     partName(p, {92, 37}, {96, 8}, QStringLiteral("koš"));
     partName(p, {108, 55}, {150, 8}, QStringLiteral("středicí membrána"));
-    partName(p, {55, 26}, {21, 44}, QStringLiteral("pružný okraj"));
+    partName(p, {74, 42.5}, {22, 60}, QStringLiteral("membrána"));
     partName(p, {115, 91}, {80, 146}, QStringLiteral("kmitací cívka"));
     partName(p, {130, 98}, {132, 146}, QStringLiteral("magnet"));
     partName(p, {150, 60}, {180, 146}, QStringLiteral("magnetický obvod"));
