@@ -139,8 +139,11 @@ void recordOnly(QPainter& p)
 
 void cutting(QPainter& p)
 {
-    // The grooves seen in section; the stylus, moved by the sound, cuts the
-    // walls of the middle one and its tip runs along the groove's bottom.
+    // The disc cut along a radius. The cutter moves slowly towards the
+    // centre, so the earlier turns of the groove lie on its outer side only
+    // and ahead of it the lacquer is still smooth. The stylus, moved by the
+    // sound, cuts the walls of the groove under it; its tip runs along the
+    // groove's bottom.
     constexpr qreal groovePitch = 30;
     constexpr qreal grooveWidth = 20;
     constexpr qreal cutX = 80; // bottom of the groove being cut
@@ -148,7 +151,7 @@ void cutting(QPainter& p)
     p.setBrush(QColor(0x2b, 0x2d, 0x32));
     QPainterPath lacquer;
     lacquer.moveTo(5, 70);
-    for (int i = -2; i <= 2; ++i) {
+    for (int i = -2; i <= 0; ++i) {
         const qreal bottom = cutX + i * groovePitch;
         lacquer.lineTo(bottom - grooveWidth / 2, 70);
         lacquer.lineTo(bottom, 90);
@@ -171,7 +174,9 @@ void cutting(QPainter& p)
     doubleArrow(p, QPointF(cutX - 24, 60), QPointF(cutX + 24, 60), north, 1.2);
     sine(p, QRectF(104, 10, 44, 22), 2, amber);
     label(p, QPointF(126, 40), QStringLiteral("signál"), 7, darkSteel);
-    arrow(p, QPointF(20, 118), QPointF(60, 118), accent);
+    // The disc turns under the cutter, through the plane of the section.
+    towardsViewer(p, QPointF(48, 118), 4.5);
+    label(p, QPointF(56, 118), QStringLiteral("pohyb desky k nám"), 7, accent.darker(120), false, Qt::AlignLeft);
 }
 
 void tonearm(QPainter& p)

@@ -136,12 +136,7 @@ void ribbon(QPainter& p)
     label(p, QPointF(33, 32), QStringLiteral("B"), 8, ink, true);
     // Seen face on, the sound comes towards the viewer and the ribbon moves
     // into and out of the page: a dot in a circle marks that direction.
-    p.setPen(pen(accent, 1.2));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(78, 60), 5, 5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(accent);
-    p.drawEllipse(QPointF(78, 60), 1.6, 1.6);
+    towardsViewer(p, QPointF(78, 60), 5);
     label(p, QPointF(88, 60), QStringLiteral("v"), 7, accent, true, Qt::AlignLeft);
 }
 

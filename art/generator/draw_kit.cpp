@@ -92,6 +92,18 @@ void soundWaves(QPainter& painter, QPointF source, qreal firstRadius, qreal spac
     painter.restore();
 }
 
+void towardsViewer(QPainter& painter, QPointF centre, qreal radius, const QColor& color, qreal width)
+{
+    painter.save();
+    painter.setPen(pen(color, width));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(centre, radius, radius);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(centre, radius * 0.32, radius * 0.32);
+    painter.restore();
+}
+
 void sine(QPainter& painter, const QRectF& box, qreal cycles, const QColor& color, qreal width)
 {
     QPainterPath path;

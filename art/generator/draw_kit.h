@@ -46,6 +46,10 @@ void label(QPainter& painter, QPointF centre, const QString& text, qreal size, c
 void soundWaves(QPainter& painter, QPointF source, qreal firstRadius, qreal spacing, int count,
                 qreal direction, qreal span = 70, const QColor& color = accent);
 
+// Motion out of the drawing towards the viewer, as a section shows it: a dot
+// in a circle.
+void towardsViewer(QPainter& painter, QPointF centre, qreal radius, const QColor& color = accent, qreal width = 1.2);
+
 void sine(QPainter& painter, const QRectF& box, qreal cycles, const QColor& color = accent, qreal width = 1.5);
 
 // A thin diaphragm at x, seen edge on, bulging towards the right by `bulge`.
