@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <tuple>
 
 #include "draw_kit.h"
 #include "registry.h"
@@ -73,19 +74,38 @@ void symbolLed(QPainter& p)
 
 void solenoid(QPainter& p)
 {
+    const QRectF core(26, 44, 128, 24);
+    const QRectF turns(40, 30, 100, 52);
+    const qreal axis = core.center().y();
     p.setPen(pen(ink, 1));
-    p.setBrush(shaded(QRectF(16, 44, 128, 24), QColor(0xe9, 0xdc, 0xbf), false));
-    p.drawRect(QRectF(16, 44, 128, 24));
-    winding(p, QRectF(30, 30, 100, 52), 12);
-    wire(p, {QPointF(34, 36), QPointF(20, 20), QPointF(6, 20)});
-    wire(p, {QPointF(126, 76), QPointF(140, 96), QPointF(154, 96)});
-    for (qreal y : {16.0, 96.0}) {
-        p.setPen(pen(QColor(0x9d, 0xa8, 0xb3), 0.9));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(4, y - 14 + (y > 50 ? -10 : 10), 152, 30), y < 50 ? 0 : 180 * 16, 180 * 16);
+    p.setBrush(shaded(core, QColor(0xe9, 0xdc, 0xbf), false));
+    p.drawRect(core);
+    // The field lines are closed: along the core, out of its right end, round
+    // outside the coil and into its left end; a line nearer the axis goes
+    // farther out. Drawn before the turns, which hide their run in the core.
+    const QColor field(0x8a, 0x96, 0xa3);
+    p.setBrush(Qt::NoBrush);
+    for (const auto& [inCore, outside, reach] : {std::tuple{4.0, 52.0, 16.0}, std::tuple{9.0, 38.0, 9.0}}) {
+        for (int side : {-1, 1}) {
+            const qreal y = axis + side * inCore;
+            const qreal around = axis + side * outside;
+            QPainterPath loop;
+            loop.moveTo(core.left(), y);
+            loop.lineTo(core.right(), y);
+            loop.cubicTo(core.right() + reach, y, core.right() + reach, around, core.right() - 20, around);
+            loop.lineTo(core.left() + 20, around);
+            loop.cubicTo(core.left() - reach, around, core.left() - reach, y, core.left(), y);
+            p.setPen(pen(field, 1.1));
+            p.drawPath(loop);
+            // Only the head: its size comes with the width.
+            arrow(p, QPointF(core.center().x() + 4, around), QPointF(core.center().x() - 2.5, around), field, 1.6);
+        }
     }
+    winding(p, turns, 12);
+    wire(p, {QPointF(turns.left() + 4, turns.top() + 6), QPointF(30, 20), QPointF(4, 20)});
+    wire(p, {QPointF(turns.right() - 4, turns.bottom() - 6), QPointF(150, 96), QPointF(176, 96)});
     // Beside the coil, clear of the field lines.
-    label(p, QPointF(151, 56), QStringLiteral("L"), 10, ink, true);
+    label(p, QPointF(172, axis), QStringLiteral("L"), 10, ink, true);
 }
 
 void former(QPainter& p)
@@ -237,7 +257,7 @@ const bool registered = registerKind(QStringLiteral("symbol:coil"), {80, 32}, sy
     && registerKind(QStringLiteral("symbol:capacitor"), {80, 32}, symbolCapacitor)
     && registerKind(QStringLiteral("symbol:diode"), {128, 38}, symbolDiode)
     && registerKind(QStringLiteral("symbol:led"), {92, 50}, symbolLed)
-    && registerKind(QStringLiteral("coil:solenoid"), {160, 112}, solenoid)
+    && registerKind(QStringLiteral("coil:solenoid"), {180, 112}, solenoid)
     && registerKind(QStringLiteral("coil:former"), {140, 120}, former)
     && registerKind(QStringLiteral("coil:spiral"), {140, 116}, spiral)
     && registerKind(QStringLiteral("capacitor:electrolytic"), {124, 112}, electrolytic)
