@@ -201,7 +201,13 @@ void cassetteOnly(QPainter& p)
 void tapeHead(QPainter& p)
 {
     // Ring head with its gap against the moving tape; the field magnetises the tape.
+    // The gap holds a thin non-magnetic shim: with no iron to carry it across,
+    // the field spreads out of the gap into the tape. The shim, from the
+    // window's floor to the head's face, is drawn first, so the head's
+    // outline keeps the gap's edges.
     p.setPen(pen(ink, 1));
+    p.setBrush(QColor(0xe6, 0xcc, 0x8f));
+    p.drawRect(QRectF(73, 68, 4, 14));
     p.setBrush(shaded(QRectF(40, 20, 70, 60), darkSteel, false));
     QPainterPath outline, window, gap;
     outline.addRoundedRect(QRectF(40, 20, 70, 62), 20, 20);
