@@ -21,6 +21,8 @@ struct Layer {
     QColor color;
     qreal thickness;
     Pattern pattern = Pattern::plain;
+    // How far the name's leader reaches into the band from its right edge.
+    qreal reach = 6;
 };
 
 constexpr qreal stackLeft = 8;
@@ -86,35 +88,55 @@ struct Look {
     qreal firstLabel = 6; // below the top of the stack
 };
 
-// Draws the stack from the top down and names every layer on the right;
-// returns the bottom edge.
-qreal stack(QPainter& p, const std::vector<Layer>& layers, qreal top, const Look& look = {})
+// Draws the stack's bands from the top down; returns the bottom edge.
+qreal bands(QPainter& p, const std::vector<Layer>& layers, qreal top, const Look& look)
 {
     qreal y = top;
-    const qreal labelSize = look.labelSize;
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        const Layer& layer = layers[i];
+    for (const Layer& layer : layers) {
         const QRectF band(stackLeft, y, look.width, layer.thickness);
         p.setPen(pen(ink, 0.6));
         p.setBrush(shaded(band, layer.color, false));
         p.drawRect(band);
         drawPattern(p, band, layer.pattern);
+        y += layer.thickness;
+    }
+    return y;
+}
+
+// Names every layer of the stack on the right, a leader running from each
+// name into its band.
+void names(QPainter& p, const std::vector<Layer>& layers, qreal top, const Look& look)
+{
+    qreal y = top;
+    const qreal labelSize = look.labelSize;
+    const qreal right = stackLeft + look.width;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const Layer& layer = layers[i];
+        const qreal middle = y + layer.thickness / 2;
         const qreal textY = top + look.firstLabel + i * look.labelPitch;
         p.setPen(pen(darkSteel, 0.6));
-        p.drawLine(QPointF(band.right() - 6, band.center().y()), QPointF(band.right() + 8, band.center().y()));
-        p.drawLine(QPointF(band.right() + 8, band.center().y()), QPointF(band.right() + 14, textY));
+        p.drawLine(QPointF(right - layer.reach, middle), QPointF(right + 8, middle));
+        p.drawLine(QPointF(right + 8, middle), QPointF(right + 14, textY));
         p.save();
         QFont font(QStringLiteral("Liberation Sans"));
         font.setPixelSize(64);
         p.setFont(font);
         p.setPen(ink);
-        p.translate(band.right() + 17, textY + labelSize * 0.35);
+        p.translate(right + 17, textY + labelSize * 0.35);
         p.scale(labelSize / 64, labelSize / 64);
         p.drawText(QPointF(0, 0), QString::fromUtf8(layer.name));
         p.restore();
         y += layer.thickness;
     }
-    return y;
+}
+
+// Draws the stack from the top down and names every layer on the right;
+// returns the bottom edge.
+qreal stack(QPainter& p, const std::vector<Layer>& layers, qreal top, const Look& look = {})
+{
+    const qreal bottom = bands(p, layers, top, look);
+    names(p, layers, top, look);
+    return bottom;
 }
 
 // The beam is wide where it enters the disc and comes to a point only on the
@@ -253,23 +275,26 @@ void lcdSegment(QPainter& p)
 
 void plasmaCell(QPainter& p)
 {
+    const Look look{96, 9, 17.6, 9};
+    const qreal rib = 4;
+    const qreal pitch = (look.width - rib) / 3;
+    // The gas and the phosphor are named across the last rib, on the glow and
+    // on the blue strip of the right cell, not on the rib that closes it.
+    const qreal intoCell = rib + pitch * 0.35;
     const std::vector<Layer> layers{{"přední sklo", glassLayer, 18},
                                     {"zobrazovací elektrody", glassLayer, 8, Pattern::electrodes},
                                     {"dielektrikum a MgO", dielectric, 10},
-                                    {"výboj v plynu (UV)", QColor(0xf3, 0xd6, 0xf0), 50},
-                                    {"luminofor R, G, B", QColor(0xd9, 0xe8, 0xc9), 12},
+                                    {"výboj v plynu (UV)", QColor(0xf3, 0xd6, 0xf0), 50, Pattern::plain, intoCell},
+                                    {"luminofor R, G, B", QColor(0xd9, 0xe8, 0xc9), 12, Pattern::plain, intoCell},
                                     {"adresová elektroda", electrode, 7},
                                     {"zadní sklo", glassLayer, 18}};
     const qreal top = 6;
-    const Look look{96, 9, 17.6, 9};
-    stack(p, layers, top, look);
+    bands(p, layers, top, look);
     // Barrier ribs closing each cell, the coloured phosphor on its floor and
     // the discharge in the gas above it.
     const qreal gasTop = layerTop(layers, top, 3);
     const qreal phosphorTop = layerTop(layers, top, 4);
     const qreal floor = phosphorTop + layers[4].thickness;
-    const qreal rib = 4;
-    const qreal pitch = (look.width - rib) / 3;
     const QColor colours[] = {phosphorRed, phosphorGreen, phosphorBlue};
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 4; ++i) {
@@ -284,6 +309,7 @@ void plasmaCell(QPainter& p)
         p.setBrush(QColor(0xd9, 0x6a, 0xd0, 90));
         p.drawEllipse(QRectF(cell.left() + 3, gasTop + 6, cell.width() - 6, (phosphorTop - gasTop) * 0.62));
     }
+    names(p, layers, top, look);
 }
 
 const bool registered = registerKind(QStringLiteral("layers:cdRom"), {220, 90}, cdRom)
