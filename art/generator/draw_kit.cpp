@@ -241,8 +241,11 @@ void uMagnet(QPainter& painter, const QRectF& box, qreal thickness, qreal labelX
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(outline.simplified());
     painter.drawLine(QPointF(box.right() - thickness, middle), QPointF(box.right(), middle));
-    label(painter, QPointF(labelX, northArm.center().y()), QStringLiteral("N"), 7, Qt::white, true);
-    label(painter, QPointF(labelX, southArm.center().y()), QStringLiteral("S"), 7, Qt::white, true);
+    // The letters stand on the arms at labelX, within as much of the arm as
+    // lies evenly on both sides of it.
+    const qreal reach = std::min(labelX - box.left(), box.right() - thickness - labelX);
+    const auto around = [&](const QRectF& arm) { return QRectF(labelX - reach, arm.top(), 2 * reach, arm.height()); };
+    poleLetters(painter, around(northArm), around(southArm), 7);
     painter.restore();
 }
 
