@@ -97,11 +97,18 @@ void carbon(QPainter& p)
             p.drawEllipse(QPointF(53.5 + column * 5.2 + (row % 2) * 2.4, 43.5 + row * 4.6), 2.1, 2.1);
     p.setPen(pen(darkSteel, 1.4));
     p.drawLine(QPointF(47, 60), QPointF(51, 60));
+    // The microphone, the battery and the load resistor in one loop: the
+    // current the granules let through changes with the sound, and so does
+    // the voltage it makes across R. Open terminals would carry no current.
     wire(p, {QPointF(90, 60), QPointF(110, 60), QPointF(110, 44)});
     p.setPen(pen(ink, 1.6));
     p.drawLine(QPointF(102, 44), QPointF(118, 44));
     p.drawLine(QPointF(106, 39), QPointF(114, 39));
     wire(p, {QPointF(110, 39), QPointF(110, 30), QPointF(124, 30)});
+    wire(p, {QPointF(124, 30), QPointF(124, 54)});
+    body(p, QRectF(118, 54, 12, 26), 2, amber);
+    label(p, QPointF(124, 67), QStringLiteral("R"), 8, ink, true);
+    wire(p, {QPointF(124, 80), QPointF(124, 104)});
     wire(p, {QPointF(44, 96), QPointF(44, 104), QPointF(124, 104)});
     output(p, QPointF(124, 30), QPointF(124, 104));
 }
@@ -196,22 +203,24 @@ void electret(QPainter& p)
                             QPointF(44, 28), QPointF(44, 36)});
     diaphragm(p, 50, 30, 90, QColor(0xd9, 0x8a, 0x2b));
     for (qreal y = 36; y < 88; y += 8)
-        label(p, QPointF(56, y), QStringLiteral("+"), 6, north, true);
+        label(p, QPointF(57.5, y), QStringLiteral("+"), 7.5, north, true);
     p.setPen(pen(ink, 1));
     p.setBrush(shaded(QRectF(62, 30, 6, 60), darkSteel));
     p.drawRect(QRectF(62, 30, 6, 60));
     // The foil's metal side touches the can; the can is the common lead.
     p.setPen(pen(darkSteel, 1.2));
     p.drawLine(QPointF(50, 30), QPointF(50, 28));
-    // The built-in field-effect transistor that buffers the tiny charge signal.
-    body(p, QRectF(82, 46, 20, 20), 3, plastic);
-    label(p, QPointF(92, 56), QStringLiteral("FET"), 5.5, Qt::white, true);
-    wire(p, {QPointF(68, 56), QPointF(82, 56)});
+    // The built-in field-effect transistor that buffers the tiny charge
+    // signal; its third lead goes to the can, the common of input and output.
+    body(p, QRectF(80, 46, 24, 20), 3, plastic);
+    label(p, QPointF(92, 56), QStringLiteral("FET"), 7.5, Qt::white, true);
+    wire(p, {QPointF(68, 56), QPointF(80, 56)});
+    wire(p, {QPointF(92, 66), QPointF(92, 92)});
     // The signal leaves through an insulating bushing in the can's wall.
     p.setPen(pen(ink, 0.8));
     p.setBrush(QColor(0xf2, 0xe6, 0xc8));
     p.drawRect(QRectF(110.5, 52, 7, 8));
-    wire(p, {QPointF(102, 56), QPointF(124, 56), QPointF(124, 48)});
+    wire(p, {QPointF(104, 56), QPointF(124, 56), QPointF(124, 48)});
     wire(p, {QPointF(112, 84), QPointF(124, 84), QPointF(124, 76)});
     output(p, QPointF(124, 48), QPointF(124, 76));
 }
