@@ -129,7 +129,7 @@ void minidisc(QPainter& p)
     p.drawRoundedRect(QRectF(60, 20, 20, 34), 3, 3);
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(30, 76, 80, 26), 3, 3);
-    label(p, QPointF(70, 89), QStringLiteral("MD"), 12, QColor(0x3d, 0x6f, 0xb5), true);
+    label(p, QPointF(70, 89), QStringLiteral("MD"), 18, QColor(0x3d, 0x6f, 0xb5), true);
 }
 
 void recordOnly(QPainter& p)
@@ -216,10 +216,11 @@ void tapeHead(QPainter& p)
     gap.addRect(QRectF(73, 60, 4, 30));
     p.drawPath(outline.subtracted(window).subtracted(gap));
     winding(p, QRectF(40, 36, 14, 30), 6, true);
+    // The tape runs in contact with the head's face.
     p.setBrush(QColor(0x5a, 0x3b, 0x25));
-    p.drawRect(QRectF(8, 84, 144, 10));
+    p.drawRect(QRectF(8, 82, 144, 10));
     for (int i = 0; i < 7; ++i) {
-        const QRectF domain(10 + i * 20, 85, 18, 8);
+        const QRectF domain(10 + i * 20, 83, 18, 8);
         arrow(p, QPointF(domain.left() + (i % 2 ? 16 : 2), domain.center().y()),
               QPointF(domain.left() + (i % 2 ? 2 : 16), domain.center().y()), QColor(0xf0, 0xc0, 0x80), 1);
     }
@@ -249,12 +250,16 @@ void pickup(QPainter& p)
     p.setBrush(QColor(0xcf, 0xe6, 0xf2));
     p.drawEllipse(QRectF(56, 40, 38, 10));
     label(p, QPointF(112, 45), QStringLiteral("čočka"), 6, darkSteel);
+    // The half-silvered mirror, a thin plate at 45°: the laser light goes
+    // through it, the light coming back from the disc is turned aside by it.
     p.save();
     p.translate(75, 80);
     p.rotate(45);
-    p.setBrush(QColor(0xcf, 0xe6, 0xf2, 200));
-    p.drawRect(QRectF(-12, -12, 24, 24));
+    p.setBrush(QColor(0xcf, 0xe6, 0xf2, 220));
+    p.drawRect(QRectF(-17, -1.5, 34, 3));
     p.restore();
+    label(p, QPointF(36, 76), QStringLiteral("polopropustné"), 6, darkSteel);
+    label(p, QPointF(36, 84), QStringLiteral("zrcadlo"), 6, darkSteel);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xe0, 0x3a, 0x3a, 110));
     p.drawRect(QRectF(84, 72, 30, 16));
@@ -264,7 +269,7 @@ void pickup(QPainter& p)
     label(p, QPointF(75, 140), QStringLiteral("laser"), 6, darkSteel);
     // Which way the light goes, drawn inside the beams: up from the laser
     // through the lens to the spot on the disc, and back down from it to the
-    // splitter, which turns it aside to the photodiode.
+    // mirror, which turns it aside to the photodiode where it meets it.
     const QColor way = north.darker(115);
     const auto along = [&](const QPolygonF& path) {
         p.setPen(pen(way, 1.2));
@@ -275,7 +280,7 @@ void pickup(QPainter& p)
     const QPointF spot(75, 20);
     const auto towardSpot = [&](qreal x, qreal y) { return spot + (QPointF(x, 45) - spot) * ((y - spot.y()) / 25); };
     along({QPointF(70, 114), QPointF(70, 45), towardSpot(70, 32)});
-    along({towardSpot(80, 32), QPointF(80, 45), QPointF(80, 80), QPointF(112, 80)});
+    along({towardSpot(80, 32), QPointF(80, 45), QPointF(80, 85), QPointF(112, 85)});
 }
 
 void cd(QPainter& p) { disc(p, QPointF(60, 60), 56, QColor(0xc4, 0xd0, 0xe2)); }
