@@ -87,8 +87,10 @@ void section(QPainter& p)
     p.drawRect(QRectF(82, 78, 10, 12));
     p.drawRect(QRectF(112, 30, 16, 60));
     // A ring magnet, poled front to back: both halves of the section alike.
-    barMagnet(p, QRectF(92, 34, 20, 16), false);
-    barMagnet(p, QRectF(92, 70, 20, 16), false);
+    // Its bore is wider than the pole piece, so its flux crosses the coil's
+    // gap rather than going straight into the pole.
+    barMagnet(p, QRectF(92, 30, 20, 10), false);
+    barMagnet(p, QRectF(92, 80, 20, 10), false);
     p.setBrush(shaded(QRectF(78, 50, 34, 20), steel, false));
     p.drawRect(QRectF(80, 50, 32, 20));
     QRadialGradient cap(QPointF(66, 60), 12);
@@ -110,16 +112,19 @@ void section(QPainter& p)
 }
 
 // A part's name with a thin leader line from the text to the part.
-void partName(QPainter& p, QPointF part, QPointF text, const QString& name)
+void partName(QPainter& p, QPointF part, QPointF text, const QString& name, qreal size = 7)
 {
     p.setPen(pen(darkSteel, 0.6));
-    p.drawLine(part, text + QPointF(0, text.y() < part.y() ? 4 : -5));
-    label(p, text, name, 7, ink);
+    p.drawLine(part, text + QPointF(0, text.y() < part.y() ? size * 4 / 7 : -size * 5 / 7));
+    label(p, text, name, size, ink);
 }
 
 // The same cut-away with its parts named, as the page's text describes them.
 void sectionParts(QPainter& p)
 {
+    // Wider than the drawing needs on the right, where the longest name goes.
+    p.save();
+    p.translate(17, 0);
     p.save();
     p.translate(28, 16);
     section(p);
@@ -138,13 +143,16 @@ void sectionParts(QPainter& p)
     // The surround is named from above, where it sits on the rim; the cone
     // from the open front, across to the middle of its wall, so that neither
     // leader runs along the cone's edge to the rim.
-    partName(p, {54, 21.5}, {30, 8}, QStringLiteral("pružný okraj"));
-    partName(p, {92, 37}, {96, 8}, QStringLiteral("koš"));
-    partName(p, {108, 55}, {150, 8}, QStringLiteral("středicí membrána"));
-    partName(p, {74, 42.5}, {22, 60}, QStringLiteral("membrána"));
-    partName(p, {115, 91}, {80, 146}, QStringLiteral("kmitací cívka"));
-    partName(p, {130, 98}, {132, 146}, QStringLiteral("magnet"));
-    partName(p, {150, 60}, {180, 146}, QStringLiteral("magnetický obvod"));
+    // The picture is shown small, so the names are larger than elsewhere.
+    constexpr qreal size = 8.8;
+    partName(p, {54, 21.5}, {32, 7}, QStringLiteral("pružný okraj"), size);
+    partName(p, {92, 37}, {96, 7}, QStringLiteral("koš"), size);
+    partName(p, {108, 55}, {156, 7}, QStringLiteral("středicí membrána"), size);
+    partName(p, {74, 42.5}, {22, 60}, QStringLiteral("membrána"), size);
+    partName(p, {115, 91}, {62, 146}, QStringLiteral("kmitací cívka"), size);
+    partName(p, {130, 98}, {108, 146}, QStringLiteral("magnet"), size);
+    partName(p, {150, 60}, {175, 146}, QStringLiteral("magnetický obvod"), size);
+    p.restore();
 }
 
 void cabinet(QPainter& p)
@@ -306,7 +314,7 @@ void response(QPainter& p)
 const bool registered = registerKind(QStringLiteral("speaker:woofer"), {120, 120}, woofer)
     && registerKind(QStringLiteral("speaker:tweeter"), {140, 120}, tweeter)
     && registerKind(QStringLiteral("speaker:section"), {150, 120}, section)
-    && registerKind(QStringLiteral("speaker:sectionParts"), {210, 152}, sectionParts)
+    && registerKind(QStringLiteral("speaker:sectionParts"), {244, 152}, sectionParts)
     && registerKind(QStringLiteral("speaker:cabinet"), {140, 140}, cabinet)
     && registerKind(QStringLiteral("speaker:horn"), {140, 120}, horn)
     && registerKind(QStringLiteral("speaker:hornOnCabinet"), {140, 230}, hornOnCabinet)
