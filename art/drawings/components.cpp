@@ -66,8 +66,10 @@ void symbolDiode(QPainter& p) { diodeSymbol(p, 4, 124, 19, 26); }
 void symbolLed(QPainter& p)
 {
     diodeSymbol(p, 4, 88, 34, 26);
-    arrow(p, QPointF(52, 16), QPointF(64, 4), ink, 1.6);
-    arrow(p, QPointF(60, 20), QPointF(72, 8), ink, 1.6);
+    // The light leaves the symbol: the arrows start clear of the bar, so
+    // neither reads as the bar drawn longer.
+    arrow(p, QPointF(58, 14), QPointF(70, 2), ink, 1.6);
+    arrow(p, QPointF(66, 18), QPointF(78, 6), ink, 1.6);
 }
 
 // --- parts ---
@@ -178,21 +180,20 @@ void plates(QPainter& p)
     p.setBrush(shaded(QRectF(82, 8, 10, 88), south));
     p.drawRect(QRectF(82, 8, 10, 88));
     for (qreal y = 16; y < 92; y += 13) {
-        label(p, QPointF(53, y + 4), QStringLiteral("+"), 7, Qt::white, true);
+        label(p, QPointF(53, y + 4), QStringLiteral("+"), 8, Qt::white, true);
         label(p, QPointF(87, y + 4), QStringLiteral("−"), 8, Qt::white, true);
         arrow(p, QPointF(60, y + 4), QPointF(80, y + 4), QColor(0xb0, 0x9a, 0x5a), 0.8);
     }
     wire(p, {QPointF(48, 52), QPointF(16, 52)});
     wire(p, {QPointF(92, 52), QPointF(124, 52)});
     label(p, QPointF(70, 107), QStringLiteral("dielektrikum"), 10, ink);
-    label(p, QPointF(30, 42), QStringLiteral("+Q"), 8, north, true);
-    label(p, QPointF(110, 42), QStringLiteral("−Q"), 8, south, true);
+    label(p, QPointF(30, 42), QStringLiteral("+Q"), 10, north, true);
+    label(p, QPointF(110, 42), QStringLiteral("−Q"), 10, south, true);
 }
 
 void mixed(QPainter& p)
 {
     electrolytic(p);
-    // Ceramic discs beside the electrolytic cans.
     // Ceramic discs beside the electrolytic cans, one behind the other, so
     // that each keeps its own leads.
     for (int i = 0; i < 2; ++i) {
