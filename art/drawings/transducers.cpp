@@ -96,7 +96,7 @@ void dynamicPart(QPainter& p)
     const QColor field(0x9d, 0xa8, 0xb3);
     for (qreal x : {58.0, 78.0, 88.0, 98.0})
         arrow(p, QPointF(x, 36), QPointF(x, 65), field, 0.7);
-    label(p, QPointF(50, 42), QStringLiteral("B"), 7.5, darkSteel, true);
+    label(p, QPointF(50, 42), QStringLiteral("B"), 8.8, darkSteel, true);
     p.setPen(pen(QColor(0x7f, 0x8c, 0x99), 2.2));
     p.drawLine(QPointF(40, 14), QPointF(40, 82));
     // The stiff rod that carries the conductor with the diaphragm.
