@@ -245,6 +245,51 @@ void vintage(QPainter& p)
     body(p, QRectF(30, 52, 60, 8), 3, QColor(0xc9, 0xa2, 0x4c));
 }
 
+// A coil spring between two points, drawn as a zigzag along the line.
+void spring(QPainter& p, QPointF from, QPointF to, int teeth, qreal amplitude)
+{
+    const QPointF along = to - from;
+    const qreal length = std::hypot(along.x(), along.y());
+    if (length <= 0)
+        return;
+    const QPointF across = QPointF(-along.y(), along.x()) / length * amplitude;
+    QPolygonF zigzag{from};
+    for (int i = 0; i < 2 * teeth; ++i)
+        zigzag << from + along * ((i + 0.5) / (2 * teeth)) + (i % 2 ? -across : across);
+    zigzag << to;
+    p.drawPolyline(zigzag);
+}
+
+// The early broadcast carbon microphone: its round capsule hangs in a hoop
+// on springs, so that knocks to the stand do not shake the carbon grains.
+void carbonHoop(QPainter& p)
+{
+    const QPointF centre(60, 56);
+    constexpr qreal hoop = 42;
+    constexpr qreal capsule = 21;
+    p.setPen(pen(darkSteel, 3));
+    p.drawLine(QPointF(60, centre.y() + hoop), QPointF(60, 128));
+    body(p, QRectF(30, 130, 60, 8), 3, darkSteel);
+    body(p, QRectF(52, centre.y() + hoop - 3, 16, 8), 2, darkSteel);
+    p.setPen(pen(darkSteel, 1));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 8; ++i) {
+        const qreal angle = qDegreesToRadians(22.5 + 45 * i);
+        const QPointF direction(std::cos(angle), std::sin(angle));
+        spring(p, centre + direction * (capsule + 1), centre + direction * (hoop - 2), 5, 1.6);
+    }
+    p.setPen(pen(darkSteel, 4));
+    p.drawEllipse(centre, hoop, hoop);
+    p.setPen(pen(QColor(0xb4, 0xbe, 0xc8), 1.2));
+    p.drawEllipse(centre, hoop - 1, hoop - 1);
+    const QRectF face(centre.x() - capsule, centre.y() - capsule, 2 * capsule, 2 * capsule);
+    p.setPen(pen(darkSteel, 1.4));
+    p.setBrush(shaded(face, steel));
+    p.drawEllipse(face);
+    grille(p, face.adjusted(4, 4, -4, -4), 2.8);
+    body(p, QRectF(centre.x() - 3, centre.y() - capsule - 4, 6, 5), 1, QColor(0xc9, 0xa2, 0x4c));
+}
+
 const bool registered = registerKind(QStringLiteral("microphone:handheld"), {80, 160}, handheld)
     && registerKind(QStringLiteral("microphone:stand"), {100, 160}, standMicrophone)
     && registerKind(QStringLiteral("microphone:studio"), {100, 160}, studio)
@@ -256,7 +301,8 @@ const bool registered = registerKind(QStringLiteral("microphone:handheld"), {80,
     && registerKind(QStringLiteral("microphone:lapelAndCapsule"), {186, 140}, lapelAndCapsule)
     && registerKind(QStringLiteral("microphone:telephoneAndCapsule"), {220, 110}, telephoneAndCapsule)
     && registerKind(QStringLiteral("microphone:telephone"), {160, 110}, telephone)
-    && registerKind(QStringLiteral("microphone:vintage"), {120, 140}, vintage);
+    && registerKind(QStringLiteral("microphone:vintage"), {120, 140}, vintage)
+    && registerKind(QStringLiteral("microphone:carbonHoop"), {120, 140}, carbonHoop);
 
 } // namespace
 
