@@ -48,9 +48,12 @@ void bulb(QPainter& p)
     body(p, QRectF(2, 54, 10, 12), 2, plastic);
     p.setBrush(screen);
     p.drawRoundedRect(QRectF(126, 6, 10, 108), 3, 3);
+    // The beam runs straight along the neck and is turned only in the
+    // yoke's field: drawn straight from the gun, it would leave the glass.
     p.setPen(pen(beam, 0.8));
+    p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 3; ++i)
-        p.drawLine(QPointF(12, 58 + i * 2), QPointF(128, 20 + i * 40));
+        p.drawPolyline(QPolygonF{QPointF(12, 60), QPointF(50, 60), QPointF(128, 20 + i * 40)});
 }
 
 // Three beams, turned by the coils, cross in one opening of the mask and go
