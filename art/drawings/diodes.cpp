@@ -125,7 +125,8 @@ void laserCan(QPainter& p, QPointF centre, qreal scale)
 void laser(QPainter& p) { laserCan(p, QPointF(50, 50), 1.4); }
 
 // The light leaves the chip as a widening cone; a lens gathers it into a
-// narrow parallel beam.
+// narrow parallel beam. A lens that makes the light parallel leaves it as
+// wide as the cone where it meets the lens: the beam is drawn that wide.
 void laserBeam(QPainter& p)
 {
     // Room at the left for the can's legs, which point backwards once it is turned.
@@ -137,7 +138,7 @@ void laserBeam(QPainter& p)
     p.restore();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xff, 0x40, 0x40, 110));
-    p.drawPolygon(QPolygonF{QPointF(58, 59), QPointF(96, 44), QPointF(96, 76), QPointF(58, 61)});
+    p.drawPolygon(QPolygonF{QPointF(58, 59), QPointF(96, 54), QPointF(96, 66), QPointF(58, 61)});
     p.setPen(pen(darkSteel, 1));
     p.setBrush(glass);
     p.drawEllipse(QRectF(92, 40, 10, 40));
@@ -149,9 +150,9 @@ void laserBeam(QPainter& p)
     beam.setColorAt(1, QColor(0xff, 0x20, 0x20, 150));
     p.setPen(Qt::NoPen);
     p.setBrush(beam);
-    p.drawRect(QRectF(102, 57, 74, 6));
+    p.drawRect(QRectF(101, 54, 75, 12));
     label(p, QPointF(97, 96), QStringLiteral("čočka"), 6.5, darkSteel);
-    label(p, QPointF(140, 74), QStringLiteral("laserový paprsek"), 6.5, darkSteel);
+    label(p, QPointF(140, 75), QStringLiteral("laserový paprsek"), 6.5, darkSteel);
 }
 
 // The chip cut open: the junction between P and N, closed at both ends by
