@@ -405,7 +405,7 @@ void photoCurrent(QPainter& p)
     p.drawLine(QPointF(20, 122), QPointF(100, 52));
     label(p, QPointF(26, 44), QStringLiteral("I"), 8, ink, true, Qt::AlignLeft);
     label(p, QPointF(108, 140), QStringLiteral("E"), 8, ink, true);
-    label(p, QPointF(66, 148), QStringLiteral("osvětlení"), 6.5, darkSteel);
+    label(p, QPointF(66, 147), QStringLiteral("osvětlení"), 8, darkSteel);
     label(p, QPointF(40, 120), QStringLiteral("zbytkový proud"), 8, ink, false, Qt::AlignLeft);
     p.setPen(pen(darkSteel, 0.7));
     p.drawLine(QPointF(38, 120), QPointF(24, 122));
