@@ -30,6 +30,17 @@ constexpr qreal stackWidth = 104;
 // How far the pits and the groove reach into the polycarbonate, as a share of it.
 constexpr qreal pitDepth = 0.45;
 
+// Whole electrode strips only, set evenly across the band.
+std::vector<QRectF> electrodeStrips(const QRectF& band)
+{
+    const int count = int((band.width() - 6) / 26);
+    const qreal first = band.center().x() - (count * 26 - 10) / 2;
+    std::vector<QRectF> strips;
+    for (int i = 0; i < count; ++i)
+        strips.emplace_back(first + i * 26, band.top(), 16, band.height());
+    return strips;
+}
+
 void drawPattern(QPainter& p, const QRectF& band, Pattern pattern)
 {
     p.save();
@@ -69,11 +80,8 @@ void drawPattern(QPainter& p, const QRectF& band, Pattern pattern)
     case Pattern::electrodes: {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xe8, 0xb9, 0x5a));
-        // Whole strips only, set evenly across the band.
-        const int count = int((band.width() - 6) / 26);
-        const qreal first = band.center().x() - (count * 26 - 10) / 2;
-        for (int i = 0; i < count; ++i)
-            p.drawRect(QRectF(first + i * 26, band.top(), 16, band.height()));
+        for (const QRectF& strip : electrodeStrips(band))
+            p.drawRect(strip);
         break;
     }
     }
@@ -265,12 +273,16 @@ void lcdVoltage(QPainter& p)
 void lcdSegment(QPainter& p)
 {
     // Thick layers and large names: the card is nearly square.
+    const Look look{96, 9, 17, 8.5};
+    // The electrodes' name leads to the last strip, not to the glass beside it.
+    const qreal right = stackLeft + look.width;
+    const qreal intoStrip = right - electrodeStrips(QRectF(stackLeft, 0, look.width, 1)).back().center().x();
     stack(p,
           {{"polarizátor", polariser, 12}, {"sklo", glassLayer, 20},
-           {"segmentové elektrody", glassLayer, 9, Pattern::electrodes},
+           {"segmentové elektrody", glassLayer, 9, Pattern::electrodes, intoStrip},
            {"kapalný krystal", crystal, 44, Pattern::twistedRods}, {"společná elektroda", electrode, 9},
            {"sklo", glassLayer, 20}, {"polarizátor", polariser, 12}, {"odrazná vrstva", aluminium, 10}},
-          6, {96, 9, 17, 8.5});
+          6, look);
 }
 
 void plasmaCell(QPainter& p)
@@ -281,12 +293,16 @@ void plasmaCell(QPainter& p)
     // The gas and the phosphor are named across the last rib, on the glow and
     // on the blue strip of the right cell, not on the rib that closes it.
     const qreal intoCell = rib + pitch * 0.35;
+    // The display electrodes run along the row, across all three cells; each
+    // cell has an address electrode of its own under it, or its colour could
+    // not be lit alone. The name leads to the right cell's one.
+    const qreal intoStrip = rib + (pitch - rib) / 2;
     const std::vector<Layer> layers{{"přední sklo", glassLayer, 18},
-                                    {"zobrazovací elektrody", glassLayer, 8, Pattern::electrodes},
+                                    {"zobrazovací elektrody", electrode, 8},
                                     {"dielektrikum a MgO", dielectric, 10},
                                     {"výboj v plynu (UV)", QColor(0xf3, 0xd6, 0xf0), 50, Pattern::plain, intoCell},
                                     {"luminofor R, G, B", QColor(0xd9, 0xe8, 0xc9), 12, Pattern::plain, intoCell},
-                                    {"adresová elektroda", electrode, 7},
+                                    {"adresové elektrody", dielectric, 7, Pattern::plain, intoStrip},
                                     {"zadní sklo", glassLayer, 18}};
     const qreal top = 6;
     bands(p, layers, top, look);
@@ -306,6 +322,8 @@ void plasmaCell(QPainter& p)
         const QRectF cell(x + rib, gasTop, pitch - rib, floor - gasTop);
         p.setBrush(colours[i]);
         p.drawRect(QRectF(cell.left(), phosphorTop, cell.width(), layers[4].thickness));
+        p.setBrush(electrode);
+        p.drawRect(QRectF(cell.center().x() - cell.width() / 4, floor, cell.width() / 2, layers[5].thickness));
         p.setBrush(QColor(0xd9, 0x6a, 0xd0, 90));
         p.drawEllipse(QRectF(cell.left() + 3, gasTop + 6, cell.width() - 6, (phosphorTop - gasTop) * 0.62));
     }
