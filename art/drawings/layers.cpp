@@ -23,6 +23,9 @@ struct Layer {
     Pattern pattern = Pattern::plain;
     // How far the name's leader reaches into the band from its right edge.
     qreal reach = 6;
+    // What fills the pits or the groove: the layer laid over them flows into
+    // them. Left unset, they are drawn as the metal that lines them.
+    QColor hollow = QColor(0xb8, 0xbf, 0xc8);
 };
 
 constexpr qreal stackLeft = 8;
@@ -41,7 +44,7 @@ std::vector<QRectF> electrodeStrips(const QRectF& band)
     return strips;
 }
 
-void drawPattern(QPainter& p, const QRectF& band, Pattern pattern)
+void drawPattern(QPainter& p, const QRectF& band, Pattern pattern, const QColor& hollow)
 {
     p.save();
     p.setClipRect(band);
@@ -51,7 +54,7 @@ void drawPattern(QPainter& p, const QRectF& band, Pattern pattern)
     case Pattern::pits:
     case Pattern::groove: {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xb8, 0xbf, 0xc8));
+        p.setBrush(hollow);
         const qreal pitch = pattern == Pattern::pits ? 18 : 12;
         const qreal width = pattern == Pattern::pits ? 9 : 5;
         // One pit (or turn of the groove) sits in the middle, under the laser's focus.
@@ -105,7 +108,7 @@ qreal bands(QPainter& p, const std::vector<Layer>& layers, qreal top, const Look
         p.setPen(pen(ink, 0.6));
         p.setBrush(shaded(band, layer.color, false));
         p.drawRect(band);
-        drawPattern(p, band, layer.pattern);
+        drawPattern(p, band, layer.pattern, layer.hollow);
         y += layer.thickness;
     }
     return y;
@@ -203,7 +206,7 @@ void cdR(QPainter& p)
 {
     const std::vector<Layer> layers{{"ochranný lak", lacquer, 7}, {"odrazná vrstva (zlato)", gold, 5},
                                     {"záznamová vrstva (barvivo)", dye, 8},
-                                    {"polykarbonát s drážkou", polycarbonate, 26, Pattern::groove}};
+                                    {"polykarbonát s drážkou", polycarbonate, 26, Pattern::groove, 6, dye}};
     const qreal bottom = stack(p, layers, discTop);
     laserFromBelow(p, bottom, QPointF(discMiddle, layerTop(layers, discTop, 2) + layers[2].thickness / 2));
 }
@@ -213,7 +216,7 @@ void cdRw(QPainter& p)
     const std::vector<Layer> layers{{"ochranný lak", lacquer, 6}, {"odrazná vrstva", aluminium, 5},
                                     {"dielektrikum", dielectric, 5}, {"záznamová vrstva (fázová změna)", phaseChange, 6},
                                     {"dielektrikum", dielectric, 5},
-                                    {"polykarbonát s drážkou", polycarbonate, 22, Pattern::groove}};
+                                    {"polykarbonát s drážkou", polycarbonate, 22, Pattern::groove, 6, dielectric}};
     const qreal bottom = stack(p, layers, discTop);
     laserFromBelow(p, bottom, QPointF(discMiddle, layerTop(layers, discTop, 3) + layers[3].thickness / 2));
 }
