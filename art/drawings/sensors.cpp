@@ -220,12 +220,15 @@ void transfer(QPainter& p, int step)
     p.setPen(pen(ink, 1));
     p.setBrush(QColor(0xf3, 0xd9, 0xd9));
     p.drawRect(QRectF(6, 40, 188, 50));
+    // The electrodes stand on the oxide, as in the single cell.
+    p.setBrush(QColor(0xee, 0xee, 0xee));
+    p.drawRect(QRectF(6, 36, 188, 4));
     for (int i = 0; i < 3; ++i) {
         const qreal x = 16 + i * 60;
         const bool high = i == 0 ? step < 3 : i == 1 ? step > 1 : false;
         body(p, QRectF(x, 26, 46, 10), 1, high ? QColor(0xe8, 0xc9, 0x8a) : QColor(0xcc, 0xcc, 0xcc));
         label(p, QPointF(x + 23, 16), QStringLiteral("E%1").arg(i + 1), 7.5, ink, true);
-        label(p, QPointF(x + 23, 6), high ? QStringLiteral("+U") : QStringLiteral("0"), 6.5, high ? north : darkSteel, true);
+        label(p, QPointF(x + 23, 6), high ? QStringLiteral("+U") : QStringLiteral("0"), 7.5, high ? north : darkSteel, true);
     }
     // The wells under the electrodes at +U; in the middle step the two have
     // joined into one that reaches under both.
@@ -234,11 +237,11 @@ void transfer(QPainter& p, int step)
     p.setPen(pen(south, 1));
     p.setBrush(QColor(0x4a, 0x74, 0xb8, 40));
     p.drawRect(QRectF(wellLeft, 40, wellRight - wellLeft, 26));
-    const qreal left = step == 1 ? 22 : step == 2 ? 30 : 82;
-    const int columns = step == 2 ? 8 : 4;
-    for (int i = 0; i < columns * 2; ++i)
-        label(p, QPointF(left + (i % columns) * (step == 2 ? 11 : 10), 48 + (i / columns) * 9), QStringLiteral("−"), 9,
-              south, true);
+    // The same packet in every step: in the joined well it only spreads out.
+    const qreal left = step == 1 ? 24 : step == 2 ? 30 : 84;
+    const qreal spacing = step == 2 ? 26 : 10;
+    for (int i = 0; i < 8; ++i)
+        label(p, QPointF(left + (i % 4) * spacing, 48 + (i / 4) * 9), QStringLiteral("−"), 9, south, true);
 }
 
 const bool registered = registerKind(QStringLiteral("camera:ccd"), {142, 100}, camcorder)
