@@ -109,7 +109,7 @@ void plumbiconTarget(QPainter& p)
     // Glass, transparent signal electrode, lead-oxide PIN layers, scanning beam.
     const struct { const char* name; QColor color; qreal width; } layers[] = {
         {"sklo", glass, 18},
-        {"signálová elektroda (SnO₂)", QColor(0xe8, 0xc9, 0x8a), 6},
+        {"signální elektroda (SnO₂)", QColor(0xe8, 0xc9, 0x8a), 6},
         {"vrstva N", QColor(0xc7, 0xd8, 0xf3), 10},
         {"vrstva I (PbO)", QColor(0xf2, 0xe3, 0x9a), 24},
         {"vrstva P", QColor(0xf3, 0xc7, 0xc7), 10},
@@ -136,10 +136,14 @@ void plumbiconTarget(QPainter& p)
     for (int i = 0; i < 3; ++i)
         arrow(p, QPointF(4, 30 + i * 28), QPointF(28, 30 + i * 28), amber, 1.6);
     arrow(p, QPointF(150, 100), QPointF(102, 100), beam, 1.6);
-    label(p, QPointF(126, 108), QStringLiteral("paprsek"), 6.5, beam.darker(130));
-    wire(p, {QPointF(51, 110), QPointF(51, 122), QPointF(90, 122)});
-    body(p, QRectF(90, 118, 18, 8), 2, amber);
-    label(p, QPointF(120, 122), QStringLiteral("R"), 6.5, ink, true);
+    label(p, QPointF(154, 100), QStringLiteral("paprsek"), 6.5, beam.darker(130), false, Qt::AlignLeft);
+    // The signal electrode is held some tens of volts positive through the
+    // load resistor; the circuit closes through the beam to the cathode.
+    wire(p, {QPointF(51, 110), QPointF(51, 122), QPointF(112, 122)});
+    body(p, QRectF(112, 118, 18, 8), 2, amber);
+    label(p, QPointF(121, 112), QStringLiteral("R"), 6.5, ink, true);
+    wire(p, {QPointF(130, 122), QPointF(144, 122)});
+    label(p, QPointF(148, 122), QStringLiteral("+U"), 7, north, true, Qt::AlignLeft);
 }
 
 void chip(QPainter& p)
@@ -200,9 +204,9 @@ void cell(QPainter& p, bool lit)
     well.cubicTo(56, 82, 114, 82, 120, 50);
     p.drawPath(well);
     label(p, QPointF(30, 100), QStringLiteral("Si (P)"), 7, darkSteel);
-    label(p, QPointF(140, 46), QStringLiteral("SiO₂"), 6, darkSteel);
-    label(p, QPointF(32, 30), QStringLiteral("elektroda"), 6, darkSteel);
-    label(p, QPointF(128, 86), QStringLiteral("potenciálová jáma"), 6, south);
+    label(p, QPointF(139, 46), QStringLiteral("SiO₂"), 7, darkSteel);
+    label(p, QPointF(32, 30), QStringLiteral("elektroda"), 7, darkSteel);
+    label(p, QPointF(124, 86), QStringLiteral("potenciálová jáma"), 7, south);
     if (lit) {
         // The holes the positive electrode pushed away, deep in the silicon.
         for (int i = 0; i < 4; ++i)
