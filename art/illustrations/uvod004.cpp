@@ -51,6 +51,13 @@ void pointer(QPainter& p, QPointF tip)
 void draw(QPainter& p, QSize size)
 {
     backdrop::gradient(p, size, QColor(0xf5, 0xf4, 0xed), QColor(0xdc, 0xe4, 0xec), QPointF(0.5, 0.3), 0.6);
+    // The mouse's cable runs to the computer behind the stand, which hides its end.
+    QPainterPath cable;
+    cable.moveTo(150, 262);
+    cable.cubicTo(150, 246, 168, 246, 164, 222);
+    p.setPen(kit::pen(QColor(0x3a, 0x3f, 0x47), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(cable);
     kit::body(p, QRectF(14, 24, 232, 176), 8, QColor(0x3a, 0x3f, 0x47));
     miniPage(p, QRectF(24, 34, 212, 156));
     kit::body(p, QRectF(112, 200, 36, 22), 2, QColor(0x3a, 0x3f, 0x47));
@@ -59,12 +66,6 @@ void draw(QPainter& p, QSize size)
     kit::soundWaves(p, QPointF(200, 52), 10, 5, 2, 45, 90, QColor(0xe0, 0x8a, 0x2f));
 
     // The mouse, its left button lit.
-    QPainterPath cable;
-    cable.moveTo(150, 262);
-    cable.cubicTo(150, 244, 190, 250, 200, 232);
-    p.setPen(kit::pen(QColor(0x3a, 0x3f, 0x47), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(cable);
     const QRectF mouse(118, 262, 64, 56);
     kit::body(p, mouse, 26, QColor(0xe8, 0xea, 0xee));
     QPainterPath left;
