@@ -15,19 +15,6 @@ namespace {
 
 using namespace kit;
 
-// Sound arriving at `target` from the direction `from` (degrees, as Qt's
-// arcs count them): the arcs bow towards the microphone, the nearest
-// `nearest` from it, so the sound is seen coming in, not going out.
-void soundArriving(QPainter& p, QPointF target, qreal from, qreal nearest, qreal spacing)
-{
-    constexpr int count = 3;
-    constexpr qreal innermost = 18;
-    const qreal distance = nearest + spacing * (count - 1) + innermost;
-    const qreal angle = qDegreesToRadians(from);
-    const QPointF source = target + QPointF(std::cos(angle), -std::sin(angle)) * distance;
-    soundWaves(p, source, innermost, spacing, count, from + 180, 60);
-}
-
 void grilleHead(QPainter& p, const QRectF& head)
 {
     p.setPen(pen(darkSteel, 1.2));

@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +91,16 @@ void soundWaves(QPainter& painter, QPointF source, qreal firstRadius, qreal spac
         painter.drawArc(circle, qRound((direction - span / 2) * 16), qRound(span * 16));
     }
     painter.restore();
+}
+
+void soundArriving(QPainter& painter, QPointF target, qreal from, qreal nearest, qreal spacing, const QColor& color)
+{
+    constexpr int count = 3;
+    constexpr qreal innermost = 18;
+    const qreal distance = nearest + spacing * (count - 1) + innermost;
+    const qreal angle = qDegreesToRadians(from);
+    const QPointF source = target + QPointF(std::cos(angle), -std::sin(angle)) * distance;
+    soundWaves(painter, source, innermost, spacing, count, from + 180, 60, color);
 }
 
 void towardsViewer(QPainter& painter, QPointF centre, qreal radius, const QColor& color, qreal width)

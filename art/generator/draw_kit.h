@@ -46,6 +46,12 @@ void label(QPainter& painter, QPointF centre, const QString& text, qreal size, c
 void soundWaves(QPainter& painter, QPointF source, qreal firstRadius, qreal spacing, int count,
                 qreal direction, qreal span = 70, const QColor& color = accent);
 
+// Sound arriving at `target` from the direction `from` (degrees, as Qt's
+// arcs count them): three arcs bowing towards the target, the nearest
+// `nearest` from it, so the sound is seen coming in, not going out.
+void soundArriving(QPainter& painter, QPointF target, qreal from, qreal nearest, qreal spacing,
+                   const QColor& color = accent);
+
 // Motion out of the drawing towards the viewer, as a section shows it: a dot
 // in a circle.
 void towardsViewer(QPainter& painter, QPointF centre, qreal radius, const QColor& color = accent, qreal width = 1.2);

@@ -25,7 +25,6 @@ void draw(QPainter& p, QSize size)
     backdrop::waveform(p, size, 196, 9, QColor(0x2a, 0x9d, 0x8f, 110));
     backdrop::waveform(p, size, 196, 5, QColor(0x45, 0x6f, 0xd8, 70));
 
-    // Left: the microphone and the sound it takes in.
     // A few soft discs of light in the corners, like stage lights out of focus.
     p.setPen(Qt::NoPen);
     const QPointF lights[] = {{150, 40}, {122, 150}, {470, 36}, {492, 160}, {176, 176}};
@@ -33,8 +32,9 @@ void draw(QPainter& p, QSize size)
         p.setBrush(QColor(0x45, 0x6f, 0xd8, 18 + 6 * (i % 3)));
         p.drawEllipse(lights[i], 14 + 6 * (i % 2), 14 + 6 * (i % 2));
     }
+    // Left: the microphone and the sound it takes in.
     drawKind(p, QStringLiteral("microphone:studio"), QRectF(8, 8, 100, 184));
-    kit::soundWaves(p, QPointF(58, 52), 40, 12, 4, 0, 50, QColor(0x2a, 0x9d, 0x8f));
+    kit::soundArriving(p, QPointF(58, 52), 0, 40, 12, QColor(0x2a, 0x9d, 0x8f));
     // Right: the screen and a loudspeaker in front of it.
     drawKind(p, QStringLiteral("screen:lcd"), QRectF(500, 22, 130, 104));
     drawKind(p, QStringLiteral("speaker:cabinet"), QRectF(566, 104, 70, 84));

@@ -40,7 +40,8 @@ void draw(QPainter& p, QSize size)
     drawKind(p, QStringLiteral("microphone:studio"), QRectF(22, 16, 120, 250));
     headphones(p, QRectF(170, 40, 160, 146));
     drawKind(p, QStringLiteral("speaker:cabinet"), QRectF(340, 18, 150, 236));
-    kit::soundWaves(p, QPointF(120, 84), 30, 12, 3, 0, 50, QColor(255, 255, 255, 200));
+    // The sound the microphone takes in.
+    kit::soundArriving(p, QPointF(120, 84), 0, 30, 12, QColor(255, 255, 255, 200));
 }
 
 const bool registered = registerIllustration(QStringLiteral("uvod003.jpg"), draw);
