@@ -40,8 +40,9 @@ void draw(QPainter& p, QSize size)
     drawKind(p, QStringLiteral("microphone:studio"), QRectF(22, 16, 120, 250));
     headphones(p, QRectF(170, 40, 160, 146));
     drawKind(p, QStringLiteral("speaker:cabinet"), QRectF(340, 18, 150, 236));
-    // The sound the microphone takes in.
-    kit::soundArriving(p, QPointF(120, 84), 0, 30, 12, QColor(255, 255, 255, 200));
+    // The sound the microphone takes in, from the left: the headphones and
+    // the loudspeaker give it out on the right.
+    kit::soundArriving(p, QPointF(58, 96), 180, 8, 9, QColor(255, 255, 255, 200));
 }
 
 const bool registered = registerIllustration(QStringLiteral("uvod003.jpg"), draw);
