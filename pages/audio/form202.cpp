@@ -57,7 +57,7 @@ Form202::Form202(Program& program)
         \drop{M}agnetofonová hlava je v podstatě \at{261}[cívkou] navinutou na prstenci
         z magneticky dobře vodivého materiálu. V místě dotyku s páskem je prstenec
         přerušen úzkou _štěrbinou_ vyplněnou diamagnetickým materiálem. Hlavy jsou
-        _záznamové_, _mazací_ a _snímací_, nebo _univerzální_ (záznamové i snímací) a snímací.)"});
+        _záznamové_, _mazací_ a _snímací_, nebo _univerzální_ (záznamové i snímací) a mazací.)"});
     activeLink(*this, {.box = {296, 289, 42, 16}, .word = QStringLiteral("cívkou"), .target = 502});
 
     loadedImage(*this, {40, 392, 338, 336}, QStringLiteral("data\\audio073.bmp"));
