@@ -44,10 +44,10 @@ Form104::Form104(Program& program)
     advantages(*this, {.at = {680, 377}, .width = 325, .items = {QStringLiteral("- vyrovnaná kmitočtová charakteristika")}});
     disadvantages(*this, {.at = {680, 422}, .width = 325, .items = {QStringLiteral("- malá citlivost (jen kolem 3mV/Pa)")}});
     useBar(*this, {.at = {680, 467}, .width = 324, .text = TextPictureSpec{.box = {687, 489, 311, 67}, .markup = uR"(
-        Pro malé výstupní napětí je určen hlavně
-        pro snímání hlasitějších zvuků z malých
-        vzdáleností, například zpěvu nebo řeči
-        na pódiu.)"}});
+        Kvůli malému výstupnímu napětí je určen
+        hlavně pro snímání hlasitějších zvuků
+        z malých vzdáleností, například zpěvu
+        nebo řeči na pódiu.)"}});
 }
 
 } // namespace veloran
