@@ -38,7 +38,7 @@ Form205::Form205(Program& program)
     loadedImage(*this, {21, 495, 413, 250}, QStringLiteral("data\\audio084.jpg"));
     textPicture(*this, {.box = {443, 514, 552, 72}, .markup = uR"(
         \drop{P}ři snímání disku v přehrávači se využívá odrazu \at{335}[laserového paprsku],
-        který prošel pitem, od následující _odrazové vrstvy_.
+        který prošel záznamovou vrstvou, od _odrazové vrstvy_; v pitu je odraz slabší.
         \drop{O}chranná vrstva a čirá _polykarbonátová vrstva_ chrání vrstvy mezi nimi;
         na ochranné vrstvě bývá natištěn popisek disku.)"});
     glossaryLabel(*this, {.box = {777, 515, 126, 16}, .word = QStringLiteral("laserového paprsku"),
