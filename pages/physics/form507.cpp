@@ -14,7 +14,7 @@ Form507::Form507(Program& program)
 
     textPicture(*this, {.box = {304, 68, 553, 35}, .markup = uR"(
         \drop{P}iezoelektrické měniče využívají piezoelektrických vlastností krystalů
-        některých látek, nejčastěji Seignettovy soli.)"});
+        některých látek, například křemene nebo Seignettovy soli.)"});
 
     conceptPanel(*this, {.top = 120, .bandY = 111});
 
