@@ -14,7 +14,7 @@ Form513::Form513(Program& program)
     diodeHead(*this, {.kind = QStringLiteral("FOTO"), .bandY = 100, .bandRight = 736});
 
     textPicture(*this, {.box = {20, 136, 688, 71}, .markup = uR"(
-        \drop{F}otodiody jsou hradlové diody, jejichž pouzdro má okénko – průhlednou destičku,
+        \drop{F}otodiody jsou polovodičové diody, jejichž pouzdro má okénko – průhlednou destičku,
         kterou dopadá světlo na přechod PN. Dioda je zapojena v závěrném směru. Světlo
         uvolní vnitřním fotoelektrickým jevem v přechodu část valenčních \at{419}[elektronů]
         a zvětší tak zbytkový (závěrný) proud diody; tento fotoproud roste s osvětlením.)"});
