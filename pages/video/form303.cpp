@@ -44,11 +44,11 @@ void construction(Page& page)
         Mezi dvěma skleněnými deskami je uzavřena
         vrstva \at{46}_[kapalných krystalů]_. Na jednu desku
         jsou napařovány _[elektrody]_ ve tvaru segmentů,
-        na druhou průhledná elektroda přes celou
-        plochu. Po připojení napětí mezi elektrodu
-        segmentu a společnou elektrodu se krystaly
-        v segmentu natočí, změní polarizaci světla
-        a segment ztmavne.)"});
+        na druhou společná elektroda přes celou
+        plochu; všechny elektrody jsou průhledné.
+        Napětí mezi elektrodou segmentu a společnou
+        elektrodou natočí krystaly v segmentu, změní se
+        polarizace světla a segment ztmavne.)"});
     activeLink(page, {.box = {359, 621, 117, 16}, .word = QStringLiteral("kapalných krystalů"), .target = 501});
     glossaryLabel(page, {.box = {420, 638, 63, 16}, .word = QStringLiteral("elektrody"),
                          .hint = explanation(Term::Electrode)});
