@@ -39,14 +39,14 @@ void principle(Page& page)
     framedSection(page, {20, 388, 984, 360}, {.left = 40});
     textPicture(page, {.box = {30, 412, 578, 315}, .markup = uR"(
         \drop{O}brazovka má elektronové dělo složené ze samostatných trysek
-        (trysky jsou ve skutečnosti \at{226}[katody]), po jedné pro každý barevný
+        (elektrony v tryskách vysílají \at{226}[katody]), po jedné pro každý barevný
         signál [RGB]. Trysky vysílají úzké svazky elektronů. Elektronová čočka ze dvou
-        elektrod soustředí svazky do jednoho bodu, tzv. _křižiště_. Elektronová optika
-        (cívka) svazky zaostří. Poté svazky míří k čelu obrazovky a jsou
+        elektrod soustředí každý svazek do bodu, tzv. _křižiště_. Elektronová optika
+        (zaostřovací elektroda) svazky zaostří. Poté svazky míří k čelu obrazovky a jsou
         urychlovány tzv. urychlovací \at{187}[anodou] s napětím až 25 kV.
         Na hrdle obrazovky je pak vychyluje soustava vodorovných a svislých vychylovacích [cívek].
-        Svazky dopadají na luminiscenční vrstvu stínítka, tvořenou třemi vedle sebe
-        ležícími vrstvami luminoforů, pro každou složku RGB jednou. V místě dopadu
+        Svazky dopadají na luminiscenční vrstvu stínítka, složenou ze střídajících se
+        bodů či proužků tří luminoforů, pro každou složku RGB jednoho. V místě dopadu
         vznikne svítící bod – obraz křižiště. Před stínítkem je umístěna stínící maska,
         která zachytí tu část svazku, jež by dopadla na luminofor jiné barvy.
         Tím zajišťuje čistotu barev.)"});
@@ -82,7 +82,7 @@ Form305::Form305(Program& program)
         pokryto luminiscenční vrstvou z \at{208}[luminoforu] a tvoří
         stínítko. Podle stínící masky a uspořádání
         trysek elektronového děla rozlišujeme typy
-        _Deltu_, _In-Line_ a _Trinitron_.)"});
+        _Delta_, _In-Line_ a _Trinitron_.)"});
     glossaryLabel(*this, {.box = {456, 197, 54, 16}, .word = QStringLiteral("elektrod"), .hint = electrodeHint});
     luminophorLabel(*this, {495, 230, 66, 16}, QStringLiteral("luminoforu"));
 
