@@ -54,8 +54,8 @@ Form306::Form306(Program& program)
 
     disadvantages(*this, {.at = {504, 671}, .width = 501, .text = TextPictureSpec{.box = {511, 693, 487, 51}, .markup = uR"(
         Až 80 % energie svazků dopadá na masku, která se zahřívá
-        a tepelně roztahuje. Otvory se posunou, svazky se přestanou
-        sbíhat (nekonvergence) a špatně pokrývají barevné body.)"}, .boxHeight = 60});
+        a tepelně roztahuje. Otvory se posunou, svazky pak dopadají
+        i na body jiných barev a barvy ztrácejí čistotu.)"}, .boxHeight = 60});
     useBar(*this, {.at = {21, 671}, .width = 484,
                    .items = {QStringLiteral("- starší obrazovky televizních přijímačů, počítačových monitorů apod.")},
                    .boxHeight = 30});
