@@ -47,8 +47,8 @@ Form308::Form308(Program& program)
         \drop{A}by se mřížka nezbortila, je uchycena v tuhém rámu
         a zpevněna pomocí vodorovných _stabilizačních pruhů_. Maska
         tak tvoří část válcové plochy a čelo obrazovky musí mít stejný
-        tvar. Proto je z tlustšího, a tedy i těžšího skla. Stínítko je však
-        ve svislém směru rovné, a obraz se tak méně zkresluje.
+        tvar. Takové čelo hůře odolává tlaku vzduchu, proto je z tlustšího,
+        a tedy i těžšího skla. Svisle je však stínítko rovné a obraz se méně zkresluje.
         Luminiscenční vrstva stínítka je tvořena, stejně jako
         u obrazovky typu \at{115}[In Line], svislými střídajícími se proužky
         [luminoforů] jednotlivých barev (obr. 3).)"});
