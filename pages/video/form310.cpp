@@ -50,7 +50,7 @@ Form310::Form310(Program& program)
     activeLink(*this, {.box = {78, 347, 91, 16}, .word = QStringLiteral("LED diodami"), .target = 511});
 
     textPicture(*this, {.box = {27, 462, 633, 50}, .style = videoText(), .markup = uR"(
-        \drop{B}arevný obraz vzniká průchodem světla barevnými filtry, které pro každý bod propouštějí tři
+        \drop{B}arevný obraz vzniká průchodem světla barevnými filtry. Každý bod má trojici filtrů pro tři
         základní barvy [RGB]. Výsledná barva bodu je dána jejich smíšením v různých intenzitách.)"});
     glossaryLabel(*this, {.box = {157, 479, 35, 16}, .word = QStringLiteral("RGB"), .hint = explanation(Term::Rgb)});
 
@@ -71,18 +71,17 @@ Form310::Form310(Program& program)
                                 {.box = {683, 461, 321, 162}, .caption = QStringLiteral("DSTN > DOUBLE SUPER TWISTED NEUMATIC"),
                                 .markup = uR"(
         jsou dvě vrstvy STN položené na sobě.
-        V jedné z nich se krystaly přestanou stáčet,
-        v druhé se dál stáčejí o 240 stupňů proti
-        směru hodinových ručiček. Druhá vrstva
-        tak opravuje chybu první vrstvy. Kontrast
-        je lepší než u displejů STN.)", .textBox = QRect(690, 468, 311, 150), .style = videoText()},
+        Druhá vrstva je bez elektrod a její krystaly
+        jsou stočeny o stejný úhel, ale opačným
+        směrem. Tím vyrovná barevné zkreslení
+        první vrstvy. Kontrast je lepší než
+        u displejů STN.)", .textBox = QRect(690, 468, 311, 150), .style = videoText()},
                                 {.box = {683, 637, 321, 111}, .caption = QStringLiteral("TFT > THIN FILM TRANZISTOR"),
                                 .markup = uR"(
         patří mezi _aktivní_ LC displeje. Drobné
         tranzistory, jeden pro každý obrazový bod,
-        zajišťují rychlejší odezvu, vyšší kontrast,
-        menší barevné zkreslení, nižší spotřebu
-        a menší hloubku displeje.)", .textBox = QRect(690, 644, 311, 99), .style = videoText()},
+        zajišťují rychlejší odezvu, vyšší kontrast
+        a menší barevné zkreslení.)", .textBox = QRect(690, 644, 311, 99), .style = videoText()},
                             }, .ruleTop = 291});
 
     loadedImage(*this, {364, 542, 294, 206}, QStringLiteral("data\\video038.jpg"));
