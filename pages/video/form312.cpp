@@ -41,7 +41,7 @@ Form312::Form312(Program& program)
         \drop{P}rojektor zobrazuje obraz odrazem
         od projekční plochy (přední projekce).
         Velikost obrazu je dána vzdáleností
-        mezi zdrojem a plátnem. Obraz vzniká
+        mezi projektorem a plátnem. Obraz vzniká
         silným prosvícením _LC panelu_ výkonným
         _zdrojem světla_, výbojkou o příkonu
         až 200 W (obr. 1).
@@ -50,10 +50,10 @@ Form312::Form312(Program& program)
         rozdělí soustavou dichroických zrcadel
         na tři svazky světla, které mají tři
         základní barvy \at{102}[RGB]. Každý svazek
-        prosvítí svůj panel. V něm se světlo
-        polarizuje vůči výstupnímu polarizátoru
-        podle obrazu, a tím se mění jeho
-        intenzita. Hranol pak všechny tři svazky
+        prosvítí svůj panel. Ten podle obrazu
+        stočí polarizaci světla v každém bodě
+        jinak a výstupní polarizátor pak propustí
+        více či méně světla. Hranol všechny svazky
         opět spojí (jejich intenzity určují barvu
         bodu) a objektiv promítne obraz
         na plátno.)"});
@@ -64,8 +64,8 @@ Form312::Form312(Program& program)
                             .boxes = {
                                 {.box = {728, 377, 276, 60}, .caption = QStringLiteral("SVÍTIVOST"), .captionAt = QPoint(727, 365),
                                 .markup = uR"(
-        udávaná v ANSI lumenech, je vlastně
-        _světelný tok_ vyzařovaný projektorem.)", .textBox = QRect(735, 384, 262, 52), .style = videoText()},
+        se udává v ANSI lumenech; jde však
+        o _světelný tok_ vyzařovaný projektorem.)", .textBox = QRect(735, 384, 262, 52), .style = videoText()},
                             }, .ruleTop = 355});
     connector(*this, {728, 437, 17, 244});
     loadedImage(*this, {792, 432, 190, 204}, QStringLiteral("data\\video047.jpg"));
