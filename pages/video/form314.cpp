@@ -50,7 +50,7 @@ Form314::Form314(Program& program)
         najdeme ve sportovních a dopravních halách, na výstavištích nebo
         náměstích. Bývají jednostranné, čtyřstranné (obr. 1) nebo vícestranné
         (obr. 2), postavené na stojanech nebo zavěšené pod stropem, a také
-        jako pojízdné konstrukce (obr. 3).)"});
+        pojízdné (obr. 3).)"});
 
     advantages(*this, {.at = {418, 637}, .width = 304, .items = {QStringLiteral("- velká spolehlivost a dlouhá životnost"),
         QStringLiteral("- neomezená velikost projekční plochy")}, .boxHeight = 44});
