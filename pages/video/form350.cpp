@@ -38,13 +38,13 @@ Form350::Form350(Program& program)
 
     textPicture(*this, {.box = {318, 224, 310, 134}, .style = videoText(), .markup = uR"(
         \drop{J}edním z prvních snímacích prvků
-        byla elektronka _ikonoskop_ z roku 1939.
+        byla elektronka _ikonoskop_ z roku 1933.
         Vystřídaly ji snímací elektronky _vidikon_
         a _plumbikon_, používané až do nedávné
         doby. Jejich princip vysvětlují další
         stránky spolu s polovodičovým prvkem
-        _CCD_, jediným snímacím prvkem, který
-        se dnes vyrábí.)"});
+        _CCD_. Polovodičové snímače dnes
+        elektronky zcela nahradily.)"});
 
     const auto kind = [this](TopicButtonSpec spec, int target) {
         spec.onClick = Action::show(target);
