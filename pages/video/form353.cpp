@@ -19,7 +19,7 @@ Form353::Form353(Program& program)
                        .connectorEnd = 721});
 
     textPicture(*this, {.box = {20, 131, 648, 84}, .style = videoText(), .markup = uR"(
-        \drop{C}CD jsou dnes jediné vyráběné a používané snímací prvky. Jsou založeny
+        \drop{C}CD jsou spolu s čipy CMOS nejrozšířenější snímací prvky. Jsou založeny
         na integrovaných obvodech a jejich název vychází z činnosti obvodů _s nábojovou vazbou_
         (Charge Coupled Devices). Jako převodníky světelného obrazu na elektrický signál využívají
         dvě vlastnosti: podle osvětlení uvolňují elektrický náboj a tento náboj dokážou přesouvat.
@@ -38,7 +38,7 @@ Form353::Form353(Program& program)
     textPicture(*this, {.box = {454, 352, 535, 102}, .style = videoText(), .markup = uR"(
         \drop{K}aždý prvek CCD se skládá z velkého množství buněk složených z kovových
         \at{34}*[elektrod]*, izolační vrstvy _oxidu_ a vrstvy _polovodiče_. Každá buňka má svou
-        _kovovou elektrodu_. Přivedeme-li na ni kladné napětí, odpudí kladné nosiče
+        _kovovou elektrodu_. Kladné napětí přivedené na ni odpudí kladné nosiče
         náboje (díry) hlouběji do polovodiče. Pod elektrodou vznikne ochuzená oblast,
         v níž nejsou žádné volné nosiče náboje, tzv. _potenciálová jáma_ (obr. 1).)"});
     glossaryLabel(*this, {.box = {487, 369, 59, 16}, .word = QStringLiteral("elektrod"), .hint = explanation(Term::Electrode)});
