@@ -61,6 +61,24 @@ void tweeter(QPainter& p)
     soundWaves(p, QPointF(70, 60), 36, 6, 3, 0, 60);
 }
 
+// A loudspeaker's magnetic circuit in section, sound side on the left:
+// the front plates, the ring magnet behind them and the back plate, within
+// `outer`. The ring is poled front to back, so both halves of the section
+// are alike, and its bore is wider than the pole piece, so its flux crosses
+// the coil's gap rather than going straight into the pole.
+void ringMagnetCircuit(QPainter& p, const QRectF& outer, QSizeF frontPlate, qreal magnetThickness, qreal backWidth)
+{
+    p.setPen(pen(ink, 1));
+    p.setBrush(shaded(outer, darkSteel, false));
+    p.drawRect(QRectF(outer.topLeft(), frontPlate));
+    p.drawRect(QRectF(QPointF(outer.left(), outer.bottom() - frontPlate.height()), frontPlate));
+    p.drawRect(QRectF(outer.right() - backWidth, outer.top(), backWidth, outer.height()));
+    const qreal magnetLeft = outer.left() + frontPlate.width();
+    const qreal magnetWidth = outer.width() - frontPlate.width() - backWidth;
+    barMagnet(p, QRectF(magnetLeft, outer.top(), magnetWidth, magnetThickness), false);
+    barMagnet(p, QRectF(magnetLeft, outer.bottom() - magnetThickness, magnetWidth, magnetThickness), false);
+}
+
 void section(QPainter& p)
 {
     // Cone and surround.
@@ -81,16 +99,7 @@ void section(QPainter& p)
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(30, 10), QPointF(88, 28));
     p.drawLine(QPointF(30, 110), QPointF(88, 92));
-    p.setPen(pen(ink, 1));
-    p.setBrush(shaded(QRectF(82, 30, 46, 60), darkSteel, false));
-    p.drawRect(QRectF(82, 30, 10, 12));
-    p.drawRect(QRectF(82, 78, 10, 12));
-    p.drawRect(QRectF(112, 30, 16, 60));
-    // A ring magnet, poled front to back: both halves of the section alike.
-    // Its bore is wider than the pole piece, so its flux crosses the coil's
-    // gap rather than going straight into the pole.
-    barMagnet(p, QRectF(92, 30, 20, 10), false);
-    barMagnet(p, QRectF(92, 80, 20, 10), false);
+    ringMagnetCircuit(p, QRectF(82, 30, 46, 60), QSizeF(10, 12), 10, 16);
     p.setBrush(shaded(QRectF(78, 50, 34, 20), steel, false));
     p.drawRect(QRectF(80, 50, 32, 20));
     QRadialGradient cap(QPointF(66, 60), 12);
@@ -226,13 +235,7 @@ void hornSection(QPainter& p)
     // The magnetic circuit as a pot: back plate and pole piece in one, the
     // ring magnet, the front plate; the coil on the dome's rim sits in the
     // gap between the front plate and the pole piece.
-    p.setPen(pen(ink, 1));
-    p.setBrush(shaded(QRectF(112, 24, 34, 72), darkSteel, false));
-    p.drawRect(QRectF(112, 24, 10, 10));
-    p.drawRect(QRectF(112, 86, 10, 10));
-    p.drawRect(QRectF(140, 24, 6, 72));
-    barMagnet(p, QRectF(122, 24, 18, 12), false);
-    barMagnet(p, QRectF(122, 84, 18, 12), false);
+    ringMagnetCircuit(p, QRectF(112, 24, 34, 72), QSizeF(10, 10), 12, 6);
     p.setPen(pen(ink, 1));
     p.setBrush(shaded(QRectF(112, 38, 28, 44), steel, false));
     p.drawRect(QRectF(112, 38, 28, 44));
