@@ -51,8 +51,7 @@ void PageWindow::serve(Page& page)
     const bool reused = page_ != nullptr;
     release();
     page_ = &page;
-    if (!keepsBufferFor(page.clientSize()))
-        bufferSize_ = page.clientSize();
+    bufferSize_ = page.clientSize();
     setFixedSize(page.clientSize());
     setObjectName(page.name());
     setWindowRole(page.name());
@@ -61,18 +60,6 @@ void PageWindow::serve(Page& page)
     // A screen reader must not go on reading the page the window showed before.
     if (reused)
         pageReadingChanged(*this);
-}
-
-qint64 pixelCount(QSize size)
-{
-    return qint64(size.width()) * size.height();
-}
-
-bool PageWindow::bufferHolds(QSize buffer, QSize size)
-{
-    const qint64 needed = pixelCount(size);
-    const qint64 held = pixelCount(buffer);
-    return needed <= held && 2 * needed > held;
 }
 
 void PageWindow::release()

@@ -32,13 +32,12 @@ public:
     // Its page has been hidden: changes to it no longer come here.
     void release();
 
-    // The page size the window's pixel buffer was made for. Qt keeps a
-    // buffer through a resize to a size that needs more than half of it and
-    // no more than all of it, so a window made for a content page serves a
-    // concept page, and a content page again, in the buffer it has.
+    // The page size the window and its pixel buffer were made for. A window
+    // serves only pages of that size: Qt may keep its own buffer through a
+    // resize, but the X server makes the window's pixmap afresh, which takes
+    // milliseconds for a content page.
     QSize bufferSize() const { return bufferSize_; }
-    bool keepsBufferFor(QSize size) const { return bufferHolds(bufferSize_, size); }
-    static bool bufferHolds(QSize buffer, QSize size);
+    bool keepsBufferFor(QSize size) const { return size == bufferSize_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,9 +55,6 @@ private:
     QtPlatform& platform_;
     QSize bufferSize_;
 };
-
-// How many pixels a buffer of this size holds.
-qint64 pixelCount(QSize size);
 
 // Renders a page into a fresh image without any window (gallery, tests, benchmarks).
 QImage renderPage(const Page& page, qreal devicePixelRatio = 1.0);

@@ -31,13 +31,30 @@ namespace veloran {
 
 namespace {
 
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
+// The atoms of the window states that keep a window out of the task bar.
+// Each question to X waits for its answer: the three are asked together,
+// once.
+struct TaskBarAtoms {
+    xcb_atom_t state = XCB_ATOM_NONE;
+    xcb_atom_t skipped[2] = {XCB_ATOM_NONE, XCB_ATOM_NONE};
+};
+
+const TaskBarAtoms& taskBarAtoms(xcb_connection_t* connection)
 {
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, false, std::strlen(name), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
+    static const TaskBarAtoms atoms = [connection] {
+        const char* names[] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
+        xcb_intern_atom_cookie_t cookies[std::size(names)];
+        for (std::size_t i = 0; i < std::size(names); ++i)
+            cookies[i] = xcb_intern_atom(connection, false, std::strlen(names[i]), names[i]);
+        xcb_atom_t found[std::size(names)];
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+            found[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(reply);
+        }
+        return TaskBarAtoms{found[0], {found[1], found[2]}};
+    }();
+    return atoms;
 }
 
 // Tells the window manager to leave a window that is about to be shown out of
@@ -52,11 +69,14 @@ void leaveOutOfTaskBar(QWidget& window)
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return;
-    static const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
-    static const xcb_atom_t skipped[] = {internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                         internAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), state, XCB_ATOM_ATOM, 32,
-                        std::size(skipped), skipped);
+    const TaskBarAtoms& atoms = taskBarAtoms(connection);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), atoms.state, XCB_ATOM_ATOM,
+                        32, std::size(atoms.skipped), atoms.skipped);
+}
+
+int area(QSize size)
+{
+    return size.width() * size.height();
 }
 
 } // namespace
@@ -113,26 +133,25 @@ PageWindow& QtPlatform::ensureWindow(Page& page)
     if (Page* main = program_->stack().mainWindow(); main && main != &page)
         owner = window(*main);
     const Qt::WindowType type = owner ? Qt::Dialog : Qt::Window;
-    // A hidden page's window whose buffer holds the page serves it, buffer
-    // and all: a fresh buffer would cost more than painting the page into
-    // it. Of those, the one with the smallest buffer, so that the larger stay
-    // for the larger pages.
-    auto spare = spares_.end();
-    for (auto it = spares_.begin(); it != spares_.end(); ++it) {
-        if ((*it)->windowType() != type || !(*it)->keepsBufferFor(page.clientSize()))
-            continue;
-        if (spare == spares_.end() || pixelCount((*it)->bufferSize()) < pixelCount((*spare)->bufferSize()))
-            spare = it;
-    }
+    // A hidden page's window made for a page of this size serves it, buffer
+    // and all: a fresh buffer would cost more than painting the page into it.
+    const auto spare = std::find_if(spares_.begin(), spares_.end(), [&](const auto& w) {
+        return w->windowType() == type && w->keepsBufferFor(page.clientSize());
+    });
+    std::unique_ptr<PageWindow> taken;
     if (spare != spares_.end()) {
-        std::unique_ptr<PageWindow> taken = std::move(*spare);
+        taken = std::move(*spare);
         spares_.erase(spare);
         taken->serve(page);
-        PageWindow& served = *(windows_[&page] = std::move(taken));
-        planSpareWindows();
-        return served;
+    } else {
+        taken = createWindow(page, type, owner);
     }
-    return *(windows_[&page] = createWindow(page, type, owner));
+    PageWindow& served = *(windows_[&page] = std::move(taken));
+    if (owner) {
+        pageShown_ = true;
+        planSpareWindows();
+    }
+    return served;
 }
 
 std::unique_ptr<PageWindow> QtPlatform::createWindow(Page& page, Qt::WindowType type, PageWindow* owner)
@@ -158,6 +177,11 @@ void QtPlatform::showWindow(Page& page)
     w.show();
     w.raise();
     w.activateWindow();
+    // A piece of idle work run while the window waits for its expose would
+    // hold up the page's pixels: the work waits a frame, or until it has
+    // painted.
+    if (idleTimer_.isActive())
+        idleTimer_.start(idleWaitAfterShow);
 }
 
 void QtPlatform::hideWindow(Page& page)
@@ -174,9 +198,7 @@ void QtPlatform::hideWindow(Page& page)
     std::unique_ptr<PageWindow> hidden = std::move(it->second);
     windows_.erase(it);
     hidden->release();
-    const QSize buffer = hidden->bufferSize();
-    if (std::count_if(spares_.begin(), spares_.end(), [&](const auto& w) { return w->bufferSize() == buffer; }) <
-        sparesPerBuffer)
+    if (sparesHolding(hidden->bufferSize()) < sparesPerBuffer)
         spares_.push_back(std::move(hidden));
     else
         hidden.release()->deleteLater();  // it may be handling the very click that hid it
@@ -287,8 +309,11 @@ void QtPlatform::showError(const QString& title, const QString& text)
 
 void QtPlatform::windowPainted()
 {
-    if (std::exchange(idleStarted_, true))
+    if (std::exchange(idleStarted_, true)) {
+        if (idleTimer_.isActive() && idleTimer_.interval() != 0)
+            idleTimer_.start(0);
         return;
+    }
     idleTimer_.start(0);
     planSpareWindows();
 }
@@ -321,42 +346,53 @@ int QtPlatform::sparesHolding(QSize size) const
 
 void QtPlatform::planSpareWindows()
 {
-    // A fresh buffer costs a first touch of every memory page it spans,
-    // more than painting a page into it. So a window waits, its buffer
-    // touched, made for the largest pages, the content pages; its buffer
-    // holds a concept page too. Once a page has taken it, another is made
-    // while the user reads. A dialog's buffer is small and quickly touched.
+    // A fresh buffer costs a first touch of every memory page it spans, more
+    // than painting a page into it. So for each size of page a window waits,
+    // its buffer touched; once a page has taken it, another is made while the
+    // user reads. While only the main window has been up, just one, for the
+    // largest pages, which the first click opens (a dialog's buffer is small
+    // and quickly touched): the program starts in less memory.
     Page* main = program_->stack().mainWindow();
     PageWindow* owner = main ? window(*main) : nullptr;
-    if (!owner || !idleStarted_ || spareWanted_)
+    if (!owner || !idleStarted_)
         return;
     Page* largest = nullptr;
     for (const auto& page : program_->pages())
-        if (page.get() != main && (!largest || pixelCount(page->clientSize()) > pixelCount(largest->clientSize())))
+        if (page.get() != main && (!largest || area(page->clientSize()) > area(largest->clientSize())))
             largest = page.get();
-    if (!largest || sparesHolding(largest->clientSize()) > 0)
-        return;
-    spareWanted_ = true;
-    idleWork_.push_back([this, largest, owner] {
-        spareWanted_ = false;
-        // A page hidden meanwhile may have left a window that holds it.
-        if (sparesHolding(largest->clientSize()) > 0)
-            return;
-        std::unique_ptr<PageWindow> spare = createWindow(*largest, Qt::Dialog, owner);
-        spare->release();
-        if (QBackingStore* store = spare->backingStore()) {
-            store->resize(spare->size());
-            // A band of rows at a time, each a short piece of work.
-            constexpr int rows = 96;
-            for (int top = 0; top < spare->height(); top += rows)
-                idleWork_.push_front([this, window = QPointer<PageWindow>(spare.get()), top] {
-                    if (window)
-                        touchBuffer(*window, top, rows);
-                });
-        }
-        spares_.push_back(std::move(spare));
-    });
-    if (!idleTimer_.isActive())
+    for (const auto& page : program_->pages()) {
+        const QSize size = page->clientSize();
+        if (page.get() == main || (!pageShown_ && page.get() != largest) || sparesHolding(size) > 0 ||
+            std::find(sparesWanted_.begin(), sparesWanted_.end(), size) != sparesWanted_.end())
+            continue;
+        sparesWanted_.push_back(size);
+        idleWork_.push_back([this, model = page.get(), owner, size] {
+            sparesWanted_.erase(std::find(sparesWanted_.begin(), sparesWanted_.end(), size));
+            // A page hidden meanwhile may have left a window of this size.
+            if (sparesHolding(size) > 0)
+                return;
+            std::unique_ptr<PageWindow> spare = createWindow(*model, Qt::Dialog, owner);
+            spare->release();
+            // What a first showing would otherwise wait for is done here: X is
+            // asked for the atoms of the window's states, and the hand
+            // pointer's shape is read from the cursor theme's files.
+            leaveOutOfTaskBar(*spare);
+            spare->setCursor(Qt::PointingHandCursor);
+            spare->unsetCursor();
+            if (QBackingStore* store = spare->backingStore()) {
+                store->resize(spare->size());
+                // A band of rows at a time, each a short piece of work.
+                constexpr int rows = 96;
+                for (int top = 0; top < spare->height(); top += rows)
+                    idleWork_.push_front([this, window = QPointer<PageWindow>(spare.get()), top] {
+                        if (window)
+                            touchBuffer(*window, top, rows);
+                    });
+            }
+            spares_.push_back(std::move(spare));
+        });
+    }
+    if (!sparesWanted_.empty() && !idleTimer_.isActive())
         idleTimer_.start(0);
 }
 

@@ -22,7 +22,7 @@ class Program;
 
 // The platform over Qt Widgets: one frameless top-level window per shown
 // page, created when the page is first shown or taken over from a hidden
-// page whose window's buffer holds it, each titled with the program title;
+// page of the same size, each titled with the program title;
 // all but the main window are transient for it and stay out of the task bar.
 class QtPlatform : public Platform, private TooltipOutput {
 public:
@@ -60,7 +60,7 @@ public:
     void windowPainted();
     // Does the next piece of that work; false once all is done.
     bool idleStep();
-    // How many hidden windows wait whose buffer holds a page of this size.
+    // How many hidden windows wait that were made for pages of this size.
     int sparesHolding(QSize size) const;
 
 private:
@@ -99,9 +99,11 @@ private:
     std::unique_ptr<PagePreparation> preparation_;
     std::unique_ptr<TooltipPopup> popup_;
     std::map<const Page*, std::unique_ptr<PageWindow>> windows_;  // of the shown pages, and the main window
-    std::vector<std::unique_ptr<PageWindow>> spares_;              // hidden, waiting for a page their buffer holds
-    bool spareWanted_ = false;                                      // a spare is still to be made
+    std::vector<std::unique_ptr<PageWindow>> spares_;              // hidden, waiting for a page of their size
+    std::vector<QSize> sparesWanted_;                               // sizes whose spare is still to be made
+    bool pageShown_ = false;                                        // a page beside the main window has been up
     static constexpr int sparesPerBuffer = 2;                       // hidden windows kept per buffer size
+    static constexpr int idleWaitAfterShow = 16;                    // ms, a frame
 };
 
 } // namespace veloran

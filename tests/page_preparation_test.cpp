@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -186,10 +187,10 @@ TEST(PagePreparation, ADrawDecodesWhatNoThreadHasTakenUpYet)
     release.join();
 }
 
-// A window made for the largest pages waits, its buffer ready; its buffer
-// holds a concept page too. Once a page has taken it, another is made while
-// the user reads, and a hidden page's window waits too, for any page its
-// buffer holds.
+// While only the intro page has been up, a window waits for the largest
+// pages, which the first click opens. After that, one for each size of page.
+// Once a page has taken one, another is made while the user reads, and a
+// hidden page's window waits too, for the next page of its size.
 TEST(PagePreparation, SpareWindowIsMadeAgainOnceAPageTookIt)
 {
     QtPlatform platform;
@@ -204,29 +205,40 @@ TEST(PagePreparation, SpareWindowIsMadeAgainOnceAPageTookIt)
         while (platform.idleStep()) {
         }
     };
-    EXPECT_EQ(platform.sparesHolding(content), 0) << "nothing is made before the intro page is painted";
+    const auto spares = [&] {
+        return std::vector<int>{platform.sparesHolding(content), platform.sparesHolding(conceptSize),
+                                platform.sparesHolding(dialog)};
+    };
+    EXPECT_EQ(spares(), (std::vector<int>{0, 0, 0})) << "nothing is made before the intro page is painted";
     platform.windowPainted();
     idle();
-    EXPECT_EQ(platform.sparesHolding(content), 1);
-    EXPECT_EQ(platform.sparesHolding(conceptSize), 1) << "the same window";
-    EXPECT_EQ(platform.sparesHolding(dialog), 0) << "a dialog's buffer is too small to be worth a spare";
+    EXPECT_EQ(spares(), (std::vector<int>{1, 0, 0}));
+
+    program.show(104);
+    EXPECT_EQ(spares(), (std::vector<int>{0, 0, 0})) << "the content page took it";
+    idle();
+    EXPECT_EQ(spares(), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(platform.sparesHolding(program.page(0).clientSize()), 0) << "the main window is never hidden";
 
     program.show(503);
-    EXPECT_EQ(platform.sparesHolding(content), 0) << "the concept page took it";
     EXPECT_EQ(platform.window(program.page(503))->size(), conceptSize);
+    EXPECT_EQ(spares(), (std::vector<int>{1, 0, 1})) << "the concept page took its own";
     idle();
-    EXPECT_EQ(platform.sparesHolding(content), 1);
+    EXPECT_EQ(spares(), (std::vector<int>{1, 1, 1}));
     program.close(program.page(503));
-    EXPECT_EQ(platform.sparesHolding(content), 2) << "the hidden page's window waits too, its buffer as made";
-    program.show(104);
-    EXPECT_EQ(platform.window(program.page(104))->size(), content);
-    EXPECT_EQ(platform.sparesHolding(content), 1);
+    EXPECT_EQ(spares(), (std::vector<int>{1, 2, 1})) << "the hidden page's window waits too, its buffer as made";
+    program.close(program.page(104));
+    EXPECT_EQ(spares(), (std::vector<int>{2, 2, 1}));
+    program.show(105);
+    EXPECT_EQ(platform.window(program.page(105))->size(), content);
+    EXPECT_EQ(spares(), (std::vector<int>{1, 2, 1}));
 }
 
-// The window of a hidden page waits for the next page its buffer holds and
-// serves it, at that page's size: it paints that page, is named after it,
-// and the hidden page's changes no longer reach it.
-TEST(PagePreparation, HiddenPagesWindowServesTheNextPageItsBufferHolds)
+// The window of a hidden page waits for the next page of its size and serves
+// it: it paints that page, is named after it, and the hidden page's changes
+// no longer reach it. A page of another size gets another window, so that no
+// window changes size.
+TEST(PagePreparation, HiddenPagesWindowServesTheNextPageOfItsSize)
 {
     QtPlatform platform;
     Program program(platform, QStringLiteral("Veloran"), testing::ProgramFixture::defaultDataRoot(), pageCatalogue());
@@ -251,11 +263,12 @@ TEST(PagePreparation, HiddenPagesWindowServesTheNextPageItsBufferHolds)
     EXPECT_EQ(platform.window(first), nullptr);
     EXPECT_EQ(first.observer, nullptr);
 
-    program.show(503);  // smaller, and more than half the buffer
-    ASSERT_EQ(platform.window(conceptPage), window);
-    shows(window, conceptPage);
+    program.show(503);  // smaller: not in this window
+    ASSERT_NE(platform.window(conceptPage), nullptr);
+    EXPECT_NE(platform.window(conceptPage), window);
+    shows(platform.window(conceptPage), conceptPage);
     program.close(conceptPage);
-    program.show(105);  // back to the size the buffer was made for
+    program.show(105);  // the size the window was made for
     ASSERT_EQ(platform.window(next), window);
     shows(window, next);
 
@@ -267,9 +280,10 @@ TEST(PagePreparation, HiddenPagesWindowServesTheNextPageItsBufferHolds)
     const PageWindow* other = platform.window(first);
     program.close(first);
     program.close(next);
-    program.show(20);  // a dialog would use too little of either buffer: a window of its own
+    program.show(20);  // a dialog: a window of its own size
     EXPECT_NE(platform.window(program.page(20)), window);
     EXPECT_NE(platform.window(program.page(20)), other);
+    EXPECT_EQ(platform.window(program.page(20))->size(), program.page(20).clientSize());
 }
 
 } // namespace
