@@ -366,12 +366,22 @@ void QtPlatform::planSpareWindows()
             std::find(sparesWanted_.begin(), sparesWanted_.end(), size) != sparesWanted_.end())
             continue;
         sparesWanted_.push_back(size);
-        idleWork_.push_back([this, model = page.get(), owner, size] {
+        idleWork_.push_back([this, owner, size] {
             sparesWanted_.erase(std::find(sparesWanted_.begin(), sparesWanted_.end(), size));
             // A page hidden meanwhile may have left a window of this size.
             if (sparesHolding(size) > 0)
                 return;
-            std::unique_ptr<PageWindow> spare = createWindow(*model, Qt::Dialog, owner);
+            // The window is made for a page of this size that is not up: a
+            // window takes its page's changes, which a shown page's own
+            // window must go on getting.
+            const auto& pages = program_->pages();
+            const auto model = std::find_if(pages.begin(), pages.end(), [&](const auto& candidate) {
+                return candidate->clientSize() == size && candidate.get() != program_->stack().mainWindow() &&
+                       !window(*candidate);
+            });
+            if (model == pages.end())
+                return;
+            std::unique_ptr<PageWindow> spare = createWindow(**model, Qt::Dialog, owner);
             spare->release();
             // What a first showing would otherwise wait for is done here: X is
             // asked for the atoms of the window's states, and the hand

@@ -218,6 +218,10 @@ TEST(PagePreparation, SpareWindowIsMadeAgainOnceAPageTookIt)
     EXPECT_EQ(spares(), (std::vector<int>{0, 0, 0})) << "the content page took it";
     idle();
     EXPECT_EQ(spares(), (std::vector<int>{1, 1, 1}));
+    program.show(50);  // the menu, whose size the new spare was made for
+    idle();
+    for (const int number : {104, 50})
+        EXPECT_EQ(program.page(number).observer, platform.window(program.page(number))) << "a spare took its changes";
     EXPECT_EQ(platform.sparesHolding(program.page(0).clientSize()), 0) << "the main window is never hidden";
 
     program.show(503);
