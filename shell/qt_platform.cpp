@@ -368,42 +368,47 @@ void QtPlatform::planSpareWindows()
         sparesWanted_.push_back(size);
         idleWork_.push_back([this, owner, size] {
             sparesWanted_.erase(std::find(sparesWanted_.begin(), sparesWanted_.end(), size));
-            // A page hidden meanwhile may have left a window of this size.
-            if (sparesHolding(size) > 0)
-                return;
-            // The window is made for a page of this size that is not up: a
-            // window takes its page's changes, which a shown page's own
-            // window must go on getting.
-            const auto& pages = program_->pages();
-            const auto model = std::find_if(pages.begin(), pages.end(), [&](const auto& candidate) {
-                return candidate->clientSize() == size && candidate.get() != program_->stack().mainWindow() &&
-                       !window(*candidate);
-            });
-            if (model == pages.end())
-                return;
-            std::unique_ptr<PageWindow> spare = createWindow(**model, Qt::Dialog, owner);
-            spare->release();
-            // What a first showing would otherwise wait for is done here: X is
-            // asked for the atoms of the window's states, and the hand
-            // pointer's shape is read from the cursor theme's files.
-            leaveOutOfTaskBar(*spare);
-            spare->setCursor(Qt::PointingHandCursor);
-            spare->unsetCursor();
-            if (QBackingStore* store = spare->backingStore()) {
-                store->resize(spare->size());
-                // A band of rows at a time, each a short piece of work.
-                constexpr int rows = 96;
-                for (int top = 0; top < spare->height(); top += rows)
-                    idleWork_.push_front([this, window = QPointer<PageWindow>(spare.get()), top] {
-                        if (window)
-                            touchBuffer(*window, top, rows);
-                    });
-            }
-            spares_.push_back(std::move(spare));
+            makeSpareWindow(size, *owner);
         });
     }
     if (!sparesWanted_.empty() && !idleTimer_.isActive())
         idleTimer_.start(0);
+}
+
+void QtPlatform::makeSpareWindow(QSize size, PageWindow& owner)
+{
+    // A page hidden meanwhile may have left a window of this size.
+    if (sparesHolding(size) > 0)
+        return;
+    // The window is made for a page of this size that is not up: a window
+    // takes its page's changes, which a shown page's own window must go on
+    // getting.
+    const auto& pages = program_->pages();
+    const auto model = std::find_if(pages.begin(), pages.end(), [&](const auto& candidate) {
+        return candidate->clientSize() == size && candidate.get() != program_->stack().mainWindow() &&
+               !window(*candidate);
+    });
+    if (model == pages.end())
+        return;
+    std::unique_ptr<PageWindow> spare = createWindow(**model, Qt::Dialog, &owner);
+    spare->release();
+    // What a first showing would otherwise wait for is done here: X is asked
+    // for the atoms of the window's states, and the hand pointer's shape is
+    // read from the cursor theme's files.
+    leaveOutOfTaskBar(*spare);
+    spare->setCursor(Qt::PointingHandCursor);
+    spare->unsetCursor();
+    if (QBackingStore* store = spare->backingStore()) {
+        store->resize(spare->size());
+        // A band of rows at a time, each a short piece of work.
+        constexpr int rows = 96;
+        for (int top = 0; top < spare->height(); top += rows)
+            idleWork_.push_front([this, window = QPointer<PageWindow>(spare.get()), top] {
+                if (window)
+                    touchBuffer(*window, top, rows);
+            });
+    }
+    spares_.push_back(std::move(spare));
 }
 
 void QtPlatform::touchBuffer(PageWindow& window, int top, int rows)

@@ -72,6 +72,7 @@ private:
     PageWindow& ensureWindow(Page& page);
     std::unique_ptr<PageWindow> createWindow(Page& page, Qt::WindowType type, PageWindow* owner);
     void planSpareWindows();
+    void makeSpareWindow(QSize size, PageWindow& owner);
     void touchBuffer(PageWindow& window, int top, int rows);
 
     // While a change looks at the pointer over several pages, X is asked
