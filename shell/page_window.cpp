@@ -38,7 +38,6 @@ QImage renderPage(const Page& page, qreal devicePixelRatio)
 PageWindow::PageWindow(Page& page, QtPlatform& platform, Qt::WindowType type)
     : QWidget(nullptr, type | Qt::FramelessWindowHint)
     , platform_(platform)
-    , bufferSize_(page.clientSize())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -51,7 +50,6 @@ void PageWindow::serve(Page& page)
     const bool reused = page_ != nullptr;
     release();
     page_ = &page;
-    bufferSize_ = page.clientSize();
     setFixedSize(page.clientSize());
     setObjectName(page.name());
     setWindowRole(page.name());

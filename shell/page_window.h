@@ -32,12 +32,12 @@ public:
     // Its page has been hidden: changes to it no longer come here.
     void release();
 
-    // The page size the window and its pixel buffer were made for. A window
-    // serves only pages of that size: Qt may keep its own buffer through a
-    // resize, but the X server makes the window's pixmap afresh, which takes
-    // milliseconds for a content page.
-    QSize bufferSize() const { return bufferSize_; }
-    bool keepsBufferFor(QSize size) const { return size == bufferSize_; }
+    // The window's size, and so its pixel buffer's, is its first page's. A
+    // window serves only pages of that size: Qt may keep its own buffer
+    // through a resize, but the X server makes the window's pixmap afresh,
+    // which takes milliseconds for a content page.
+    QSize bufferSize() const { return size(); }
+    bool keepsBufferFor(QSize size) const { return size == this->size(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,7 +53,6 @@ protected:
 private:
     Page* page_ = nullptr;
     QtPlatform& platform_;
-    QSize bufferSize_;
 };
 
 // Renders a page into a fresh image without any window (gallery, tests, benchmarks).
