@@ -139,25 +139,32 @@ TEST_F(HighlightCheck, OnlyHighlightsAreHeldToWords)
     EXPECT_EQ(faults(), "");
 }
 
-// A word pinned after a space shares its room among the spaces before it, so
-// no hole opens; a pin without a space is a tab stop and may leave one.
+// A word pinned after a space shares its room among the spaces before it,
+// which may grow by a pixel each before the line looks spaced out; a pin
+// without a space is a tab stop and may leave a hole.
 TEST(WordGaps, PinnedWordsLeaveNoHolesButTabStopsMay)
 {
+    const QString line = QStringLiteral("a b c d e f g h i j ");
+    const int natural = typeset(line + QStringLiteral("[slovo]"))->wordBox(QStringLiteral("slovo")).left();
+    const auto pinned = [&](int further) {
+        return line + QStringLiteral("\\at{%1}[slovo]").arg(natural + further);
+    };
     const struct {
         const char* what;
-        const char16_t* markup;
-        bool hole;
+        QString markup;
+        bool fault;
     } cases[] = {
-        {"plain text", u"jedno dvě tři čtyři", false},
-        {"a word pinned a little further, after many spaces", u"a b c d e f g h i j \\at{130}slovo", false},
-        {"a word pinned far off after one space", u"jedno \\at{200}slovo", true},
-        {"a tab stop in a formula", u"1\\at{60}1\\at{120}1", false},
+        {"plain text", QStringLiteral("jedno dvě tři čtyři"), false},
+        {"a word pinned half a pixel per space further", pinned(5), false},
+        {"a word pinned three pixels per space further", pinned(30), true},
+        {"a word pinned far off after one space", QStringLiteral("jedno \\at{200}slovo"), true},
+        {"a tab stop in a formula", QStringLiteral("1\\at{60}1\\at{120}1"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Page page(104, nullptr);
         image(page, {.box = {10, 10, 400, 20}, .picture = typeset(c.markup)});
-        EXPECT_EQ(!veloran::testing::wideWordGaps(page).empty(), c.hole);
+        EXPECT_EQ(!veloran::testing::wideWordGaps(page).empty(), c.fault);
     }
 }
 
@@ -173,8 +180,9 @@ TEST(Highlights, EveryPageHighlightCoversItsWord)
     EXPECT_EQ(veloran::testing::unexpectedFaults(veloran::testing::openHighlightFaults, all), std::vector<std::string>{});
 }
 
-// No line of any text picture of the program has a hole between its words.
-TEST(WordGaps, NoLineOfAnyPageHasAHoleBetweenWords)
+// No line of any text picture of the program is spaced out or has a hole
+// between its words.
+TEST(WordGaps, NoLineOfAnyPageIsSpacedOutOrHasAHole)
 {
     veloran::testing::ProgramFixture fixture;
     std::vector<std::string> all;

@@ -54,6 +54,9 @@ void lineGaps(const Page& page, const Image& image, const TextPicture& text, std
     // A normal gap between words is a space plus the side bearings of the
     // letters beside it; twice that is a hole.
     const int widest = qRound(2 * space) + 2;
+    // Room shared out among a line's spaces shows once each grows by more
+    // than a pixel: the line reads as spaced out beside its neighbours.
+    constexpr qreal widestSpread = 1.0;
     std::map<int, std::vector<const TextPicture::Run*>> lines;
     for (const auto& run : text.runs())
         if (run.line >= 0)
@@ -69,7 +72,7 @@ void lineGaps(const Page& page, const Image& image, const TextPicture& text, std
         QRect previousInk;
         bool spaceBetween = false;
         for (const TextPicture::Run* run : runs) {
-            if (run->extraSpace > space + 2)
+            if (run->extraSpace > widestSpread)
                 report(line, "spaces of \"" + run->text.trimmed().toStdString() + "\" widened by "
                                  + std::to_string(qRound(run->extraSpace)) + " px");
             spaceBetween = spaceBetween || run->text.startsWith(QLatin1Char(' '));
