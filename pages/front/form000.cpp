@@ -53,7 +53,7 @@ Form000::Form000(Program& program)
                  .font = arial(-11), .background = colors::band});
     FontSpec credits = arial(-11);
     credits.underline = true;
-    text(*this, {.at = {225, 462}, .caption = QStringLiteral("Autoři: tým projektu Veloran, 2026"), .font = credits,
+    text(*this, {.at = {225, 462}, .caption = QStringLiteral("Autoři: tým projektu Veloran"), .font = credits,
                  .background = colors::band});
 
     text(*this, {.at = {384, 326}, .caption = QStringLiteral(">"), .font = arialBlack(-21, colors::green)});
