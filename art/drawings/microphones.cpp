@@ -4,6 +4,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <utility>
 
 #include "compose.h"
 #include "draw_kit.h"
@@ -150,22 +151,364 @@ void capsuleAt(QPainter& p, qreal x, qreal size)
     p.drawLine(QPointF(x + size * 0.65, 30 + size * 0.55), QPointF(x + size * 0.65, 86));
 }
 
-void capsule(QPainter& p)
-{
-    capsuleAt(p, 30, 40);
-    capsuleAt(p, 94, 30);
-}
-
 void oneCapsule(QPainter& p) { capsuleAt(p, 50, 50); }
 
+// How flat a circle looks in the views from a little above.
+constexpr qreal squash = 0.42;
+
+// A brass solder tag.
+void terminal(QPainter& p, const QRectF& tag)
+{
+    p.setPen(pen(copper.darker(150), 0.8));
+    p.setBrush(shaded(tag, amber));
+    p.drawRect(tag);
+}
+
+// The round magnetic capsule of a telephone or an intercom seen from outside,
+// from a little above: a flat can, the perforated cover on top, two
+// terminals at its side. `centre` is the cover's centre. Taken apart, the
+// cover alone is a shallow cap without the terminals.
+void magneticCapsuleAt(QPainter& p, QPointF centre, qreal radius, bool coverOnly = false)
+{
+    const qreal depth = radius * (coverOnly ? 0.16 : 0.5);
+    const QRectF top(centre.x() - radius, centre.y() - radius * squash, 2 * radius, 2 * radius * squash);
+    QPainterPath side;
+    side.moveTo(top.left(), centre.y());
+    side.lineTo(top.left(), centre.y() + depth);
+    side.arcTo(top.translated(0, depth), 180, 180);
+    side.lineTo(top.right(), centre.y());
+    side.closeSubpath();
+    p.setPen(pen(darkSteel.darker(130), 1.1));
+    p.setBrush(shaded(QRectF(top.left(), centre.y(), top.width(), depth), steel));
+    p.drawPath(side);
+    for (const qreal dx : {-0.35, 0.35}) {
+        const QRectF tag(centre.x() + dx * radius - radius * 0.07, centre.y() + radius * squash + depth * 0.35,
+                         radius * 0.14, depth * 0.75);
+        if (!coverOnly)
+            terminal(p, tag);
+    }
+    p.setPen(pen(darkSteel.darker(130), 1.1));
+    p.setBrush(shaded(top, steel.lighter(112)));
+    p.drawEllipse(top);
+    p.setPen(pen(darkSteel, 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(top.adjusted(radius * 0.1, radius * 0.1 * squash, -radius * 0.1, -radius * 0.1 * squash));
+    // The sound holes, in rings round the centre.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x33, 0x38, 0x40, 190));
+    const qreal hole = radius * 0.055;
+    p.drawEllipse(QRectF(centre.x() - hole, centre.y() - hole * squash, 2 * hole, 2 * hole * squash));
+    for (const auto& [ring, count] : {std::pair{0.3, 6}, std::pair{0.58, 12}}) {
+        for (int i = 0; i < count; ++i) {
+            const qreal angle = 2 * M_PI * (i + 0.5 * (count == 12)) / count;
+            const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle) * squash) * radius * ring;
+            p.drawEllipse(QRectF(at.x() - hole, at.y() - hole * squash, 2 * hole, 2 * hole * squash));
+        }
+    }
+}
+
+// A flat disc seen from a little above, its rim `thickness` deep.
+void disc(QPainter& p, QPointF centre, qreal radius, qreal thickness, const QColor& colour)
+{
+    const QRectF top(centre.x() - radius, centre.y() - radius * squash, 2 * radius, 2 * radius * squash);
+    p.setPen(pen(colour.darker(170), 1));
+    p.setBrush(shaded(top.translated(0, thickness), colour.darker(115)));
+    p.drawEllipse(top.translated(0, thickness));
+    p.setPen(Qt::NoPen);
+    p.drawRect(QRectF(top.left() + 0.5, centre.y(), top.width() - 1, thickness));
+    p.setPen(pen(colour.darker(170), 1));
+    p.setBrush(shaded(top, colour.lighter(108)));
+    p.drawEllipse(top);
+}
+
+// The magnetic capsule taken apart along its axis: the cover, the diaphragm,
+// the iron armature riveted under it, and the can with the magnet whose two
+// pole pieces carry the fixed coils. Beside it, the capsule put together.
+void magneticParts(QPainter& p)
+{
+    magneticCapsuleAt(p, QPointF(38, 74), 32);
+    const qreal x = 128;
+    p.setPen(pen(darkSteel, 0.9, Qt::DashDotLine));
+    p.drawLine(QPointF(x, 8), QPointF(x, 150));
+
+    // The can, open at the top, and the magnet system in it.
+    const qreal radius = 40;
+    const QPointF can(x, 122);
+    const QRectF rim(x - radius, can.y() - radius * squash, 2 * radius, 2 * radius * squash);
+    QPainterPath side;
+    side.moveTo(rim.left(), can.y());
+    side.lineTo(rim.left(), can.y() + 16);
+    side.arcTo(rim.translated(0, 16), 180, 180);
+    side.lineTo(rim.right(), can.y());
+    side.closeSubpath();
+    p.setPen(pen(darkSteel.darker(130), 1.1));
+    p.setBrush(shaded(QRectF(rim.left(), can.y(), rim.width(), 16), steel));
+    p.drawPath(side);
+    p.setBrush(QColor(0x4a, 0x52, 0x5c));
+    p.drawEllipse(rim);
+    p.setBrush(shaded(rim, steel));
+    p.drawEllipse(rim.adjusted(3, 3 * squash, -3, -3 * squash));
+    for (const qreal dx : {-14.0, 14.0})
+        terminal(p, QRectF(x + dx - 2.5, can.y() + radius * squash + 4, 5, 10));
+    // The magnet lies across the can's floor; a pole piece stands on each end.
+    const QRectF magnet(x - 22, can.y() - 2, 44, 8);
+    barMagnet(p, magnet, false);
+    for (const qreal dx : {-15.0, 15.0}) {
+        const QRectF coil(x + dx - 7, can.y() - 14, 14, 14);
+        winding(p, coil, 5, true);
+        const QRectF face(x + dx - 4, can.y() - 19, 8, 6);
+        p.setPen(pen(ink, 0.8));
+        p.setBrush(shaded(face, steel));
+        p.drawRect(QRectF(face.left(), face.top() + 2, face.width(), 3));
+        p.drawEllipse(QRectF(face.left(), face.top(), face.width(), 4));
+    }
+
+    // The armature: an iron strip that lies over both poles.
+    const QRectF armature(x - 21, 86, 42, 5);
+    p.setPen(pen(ink, 0.9));
+    p.setBrush(shaded(armature, darkSteel, false));
+    p.drawRoundedRect(armature, 1.5, 1.5);
+    p.setBrush(steel);
+    p.drawRect(QRectF(x - 1.5, 76, 3, 10));
+
+    // The diaphragm and the cover.
+    disc(p, QPointF(x, 62), 38, 1.5, QColor(0xc9, 0xcf, 0xd6));
+    p.setPen(pen(ink, 0.8));
+    p.setBrush(darkSteel);
+    p.drawEllipse(QPointF(x, 62), 2.5, 1.2);
+    magneticCapsuleAt(p, QPointF(x, 26), 40, true);
+}
+
+// A behind-the-ear hearing aid, where the small electromagnetic capsule
+// serves: the shell, the ear hook and the tube to the ear piece; beside it
+// the capsule, enlarged, led from the sound opening it sits behind.
+void hearingAid(QPainter& p)
+{
+    const QColor shell(0xd9, 0xc4, 0xa6);
+    const QColor clear(0xe6, 0xf0, 0xf5);
+    // The thin tube and the ear piece it ends in.
+    p.setPen(pen(QColor(0x9a, 0xa8, 0xb4), 2.2));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath tube;
+    tube.moveTo(82, 48);
+    tube.cubicTo(86, 64, 76, 76, 84, 88);
+    p.drawPath(tube);
+    const QRectF piece(76, 84, 24, 16);
+    p.setPen(pen(QColor(0xb0, 0x7c, 0x68), 1));
+    p.setBrush(shaded(piece, QColor(0xee, 0xc2, 0xb0)));
+    p.drawRoundedRect(piece, 8, 7);
+    // The hook over the ear, clear plastic.
+    QPainterPath hook;
+    hook.moveTo(52, 20);
+    hook.cubicTo(58, 2, 86, 2, 86, 24);
+    hook.cubicTo(86, 34, 84, 42, 82, 50);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(QColor(0x8f, 0xa6, 0xb5), 6));
+    p.drawPath(hook);
+    p.setPen(pen(clear, 3.4));
+    p.drawPath(hook);
+    // The shell, bent to lie behind the ear.
+    QPainterPath outline;
+    outline.moveTo(52, 14);
+    outline.cubicTo(26, 16, 14, 54, 26, 92);
+    outline.quadTo(30, 102, 38, 97);
+    outline.cubicTo(30, 68, 36, 36, 58, 26);
+    outline.quadTo(62, 16, 52, 14);
+    p.setPen(pen(shell.darker(160), 1.2));
+    p.setBrush(shaded(QRectF(18, 14, 44, 88), shell));
+    p.drawPath(outline);
+    // The volume wheel on the back and the battery door at the foot.
+    const QRectF wheel(20, 44, 8, 14);
+    p.setPen(pen(plastic, 0.8));
+    p.setBrush(shaded(wheel, QColor(0x8a, 0x7a, 0x66)));
+    p.drawEllipse(wheel);
+    p.setPen(pen(shell.darker(150), 0.9));
+    p.drawLine(QPointF(24, 82), QPointF(36, 80));
+    // The sound opening, behind which the capsule sits.
+    const QPointF opening(45, 24);
+    p.setPen(pen(plastic, 0.8));
+    p.setBrush(QColor(0x33, 0x38, 0x40));
+    p.drawEllipse(opening, 2.6, 2.2);
+    soundArriving(p, opening, 135, 8, 6);
+
+    // The capsule enlarged in a circle, led to from the opening.
+    const QPointF lens(136, 62);
+    constexpr qreal reach = 30;
+    p.setPen(pen(darkSteel, 0.9, Qt::DashLine));
+    p.drawLine(opening + QPointF(3, 1), lens + QPointF(-reach + 2, -10));
+    p.setPen(pen(darkSteel, 1.2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(lens, reach, reach);
+    // A small rectangular can with its sound inlet and two solder pads.
+    const QRectF can(lens.x() - 15, lens.y() - 8, 30, 20);
+    const QRectF inlet(lens.x() - 12, lens.y() - 15, 7, 8);
+    p.setPen(pen(darkSteel.darker(130), 1));
+    p.setBrush(shaded(inlet, steel));
+    p.drawRect(inlet);
+    p.setBrush(QColor(0x33, 0x38, 0x40));
+    p.drawEllipse(QRectF(inlet.left() + 1.5, inlet.top() - 1.2, 4, 2.4));
+    p.setBrush(shaded(can, steel));
+    p.drawRoundedRect(can, 2, 2);
+    p.setPen(pen(darkSteel, 0.7));
+    p.drawLine(QPointF(can.left() + 2, can.top() + 5), QPointF(can.right() - 2, can.top() + 5));
+    for (const qreal dx : {4.0, 12.0})
+        terminal(p, QRectF(lens.x() + dx - 2.5, can.bottom() - 1, 5, 4));
+    p.setPen(pen(copper, 1));
+    p.drawLine(QPointF(lens.x() + 4, can.bottom() + 3), QPointF(lens.x() + 4, lens.y() + 24));
+    p.setPen(pen(darkSteel, 1));
+    p.drawLine(QPointF(lens.x() + 12, can.bottom() + 3), QPointF(lens.x() + 12, lens.y() + 22));
+}
+
+// A slim pencil microphone of the electret kind: the small capsule sits
+// behind the mesh at its tip; a clip holds it on a short desk stand.
+void pencil(QPainter& p)
+{
+    body(p, QRectF(12, 146, 56, 9), 4, plastic);
+    body(p, QRectF(37.5, 108, 5, 40), 2, darkSteel);
+    p.save();
+    p.translate(40, 108);
+    p.rotate(14);
+    const QRectF shaft(-7, -100, 14, 82);
+    body(p, shaft, 3, QColor(0xb9, 0xc0, 0xc7));
+    // The mesh over the capsule and the ring below it.
+    const QRectF mesh(-7, -100, 14, 22);
+    p.setPen(pen(darkSteel, 1));
+    p.setBrush(shaded(mesh, darkSteel));
+    p.drawRoundedRect(mesh, 3, 3);
+    p.setPen(pen(QColor(0x33, 0x38, 0x40, 150), 0.8));
+    for (qreal y = mesh.top() + 3; y < mesh.bottom() - 1; y += 2.4)
+        p.drawLine(QPointF(mesh.left() + 1.5, y), QPointF(mesh.right() - 1.5, y));
+    body(p, QRectF(-7.5, -80, 15, 4), 1, steel);
+    // The connector end.
+    p.setPen(pen(darkSteel, 0.8));
+    p.drawLine(QPointF(-7, -25), QPointF(7, -25));
+    // The clip round the shaft, on an arm to the stand's joint.
+    body(p, QRectF(-2.5, -38, 5, 38), 2, plastic);
+    body(p, QRectF(-9, -46, 18, 12), 3, plastic);
+    p.restore();
+    p.setPen(pen(plastic.darker(150), 1));
+    p.setBrush(shaded(QRectF(34, 102, 12, 12), darkSteel));
+    p.drawEllipse(QRectF(34, 102, 12, 12));
+    soundArriving(p, QPointF(56, 20), 160, 8, 6);
+}
+
+// A piezo plate as a crystal insert holds it: a bimorph of crystal between
+// foil electrodes, in a small frame, with a lead from each electrode.
+void crystalInsert(QPainter& p, const QRectF& plate)
+{
+    const QRectF frame = plate.adjusted(-3, -3, 3, 3);
+    p.setPen(pen(plastic, 1));
+    p.setBrush(shaded(frame, QColor(0x8a, 0x6a, 0x48)));
+    p.drawRoundedRect(frame, 2, 2);
+    p.setPen(pen(ink, 0.8));
+    p.setBrush(shaded(plate, QColor(0x9f, 0xc9, 0xd8), false));
+    p.drawRect(plate);
+    const QRectF foil = plate.adjusted(plate.width() * 0.14, plate.height() * 0.1, -plate.width() * 0.14,
+                                       -plate.height() * 0.1);
+    p.setBrush(shaded(foil, amber));
+    p.drawRect(foil);
+    p.setPen(pen(copper, 1.2));
+    p.drawLine(QPointF(foil.center().x(), foil.bottom()), QPointF(foil.center().x() - 4, frame.bottom() + 14));
+    p.setPen(pen(darkSteel, 1.2));
+    p.drawLine(QPointF(plate.right() - 2, plate.bottom()), QPointF(plate.right() + 2, frame.bottom() + 12));
+}
+
+// An older crystal desk microphone: a flat round head in a bakelite ring,
+// tilting on a knuckle over a heavy foot; beside it the crystal insert that
+// sits behind its grille.
+void crystalDesk(QPainter& p)
+{
+    const QColor bakelite(0x6b, 0x47, 0x2e);
+    p.setPen(pen(plastic, 1.6));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath cable;
+    cable.moveTo(80, 120);
+    cable.cubicTo(96, 124, 104, 116, 120, 122);
+    p.drawPath(cable);
+    const QRectF foot(18, 110, 72, 18);
+    p.setPen(pen(bakelite.darker(170), 1.2));
+    p.setBrush(shaded(foot, bakelite));
+    p.drawEllipse(foot);
+    body(p, QRectF(50, 90, 8, 26), 2, steel);
+    // The knuckle with its wing screw.
+    p.setPen(pen(darkSteel.darker(130), 1));
+    p.setBrush(shaded(QRectF(46, 84, 16, 12), steel));
+    p.drawEllipse(QRectF(46, 84, 16, 12));
+    body(p, QRectF(62, 86, 8, 8), 2, darkSteel);
+    // The head: a bakelite ring round a grille of fine slots.
+    const QPointF centre(54, 46);
+    const QRectF ring(centre.x() - 40, centre.y() - 40, 80, 80);
+    p.setPen(pen(bakelite.darker(170), 1.2));
+    p.setBrush(shaded(ring, bakelite));
+    p.drawEllipse(ring);
+    const QRectF face = ring.adjusted(8, 8, -8, -8);
+    p.setPen(pen(darkSteel.darker(120), 1));
+    p.setBrush(shaded(face, steel));
+    p.drawEllipse(face);
+    p.save();
+    QPainterPath inside;
+    inside.addEllipse(face.adjusted(3, 3, -3, -3));
+    p.setClipPath(inside);
+    p.setPen(pen(QColor(0x33, 0x38, 0x40, 170), 1.6));
+    for (qreal y = face.top() + 6; y < face.bottom() - 3; y += 4.4)
+        p.drawLine(QPointF(face.left(), y), QPointF(face.right(), y));
+    p.restore();
+    body(p, QRectF(centre.x() - 8, centre.y() - 8, 16, 16), 8, bakelite);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 90));
+    p.drawEllipse(QRectF(ring.left() + 14, ring.top() + 8, 24, 10));
+    soundArriving(p, centre + QPointF(-20, -26), 140, 6, 6);
+
+    // The insert, led to from the head.
+    p.setPen(pen(darkSteel, 0.9, Qt::DashLine));
+    p.drawLine(QPointF(96, 46), QPointF(126, 46));
+    crystalInsert(p, QRectF(130, 28, 26, 34));
+}
+
+// A piezo disc: a brass plate with a ceramic layer and its silvered top,
+// one lead on the brass, one on the silver.
+void piezoDisc(QPainter& p, QPointF centre, qreal radius)
+{
+    const QRectF brass(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    p.setPen(pen(QColor(0x8a, 0x6a, 0x2a), 1));
+    p.setBrush(shaded(brass, QColor(0xd4, 0xaa, 0x4e)));
+    p.drawEllipse(brass);
+    const QRectF ceramic = brass.adjusted(radius * 0.28, radius * 0.28, -radius * 0.28, -radius * 0.28);
+    p.setPen(pen(darkSteel, 0.8));
+    p.setBrush(QColor(0xf2, 0xf0, 0xea));
+    p.drawEllipse(ceramic);
+    p.setBrush(shaded(ceramic.adjusted(2, 2, -2, -2), QColor(0xc8, 0xcc, 0xd2)));
+    p.drawEllipse(ceramic.adjusted(2, 2, -2, -2));
+    p.setPen(pen(north, 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(centre + QPointF(radius * 0.1, 0), centre + QPointF(radius * 0.5, radius * 1.6));
+    p.setPen(pen(plastic, 1.4));
+    p.drawLine(centre + QPointF(radius * 0.86, radius * 0.4), centre + QPointF(radius * 0.95, radius * 1.6));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xb8, 0xbc, 0xc2));
+    p.drawEllipse(centre + QPointF(radius * 0.1, 0), 2, 2);
+    p.drawEllipse(centre + QPointF(radius * 0.86, radius * 0.4), 2, 2);
+}
+
+// Two piezoelectric pick-ups: a crystal insert and a piezo disc.
+void piezoElements(QPainter& p)
+{
+    crystalInsert(p, QRectF(22, 22, 34, 44));
+    piezoDisc(p, QPointF(106, 44), 28);
+}
+
 // Where a caption names a kind of microphone in the plural, the picture shows
-// more than one of that kind: another drawing with a capsule beside it.
-void withCapsule(QPainter& p, const QString& kind, QSizeF size, QPointF capsule, qreal capsuleSize)
+// more than one of that kind: another drawing with a capsule of the same kind
+// beside it.
+using CapsuleFunction = void (*)(QPainter& p, qreal size);
+
+void withCapsule(QPainter& p, const QString& kind, QSizeF size, QPointF capsule, qreal capsuleSize,
+                 CapsuleFunction draw)
 {
     drawKind(p, kind, QRectF(QPointF(0, 0), size));
     p.save();
     p.translate(capsule);
-    capsuleAt(p, 0, capsuleSize);
+    draw(p, capsuleSize);
     p.restore();
 }
 
@@ -178,12 +521,14 @@ void group(QPainter& p)
 
 void lapelAndCapsule(QPainter& p)
 {
-    withCapsule(p, QStringLiteral("microphone:lapel"), {140, 100}, {144, 44}, 36);
+    withCapsule(p, QStringLiteral("microphone:lapel"), {140, 100}, {144, 44}, 36,
+                [](QPainter& q, qreal size) { capsuleAt(q, 0, size); });
 }
 
 void telephoneAndCapsule(QPainter& p)
 {
-    withCapsule(p, QStringLiteral("microphone:telephone"), {160, 110}, {168, 14}, 40);
+    withCapsule(p, QStringLiteral("microphone:telephone"), {160, 110}, {164, 20}, 50,
+                [](QPainter& q, qreal size) { magneticCapsuleAt(q, QPointF(size / 2, 26), size / 2); });
 }
 
 void telephone(QPainter& p)
@@ -281,7 +626,11 @@ const bool registered = registerKind(QStringLiteral("microphone:handheld"), {80,
     && registerKind(QStringLiteral("microphone:stand"), {100, 160}, standMicrophone)
     && registerKind(QStringLiteral("microphone:studio"), {100, 160}, studio)
     && registerKind(QStringLiteral("microphone:lapel"), {140, 100}, lapel)
-    && registerKind(QStringLiteral("microphone:capsule"), {150, 100}, capsule)
+    && registerKind(QStringLiteral("microphone:piezoElements"), {150, 100}, piezoElements)
+    && registerKind(QStringLiteral("microphone:magneticParts"), {180, 156}, magneticParts)
+    && registerKind(QStringLiteral("microphone:hearingAid"), {170, 104}, hearingAid)
+    && registerKind(QStringLiteral("microphone:pencil"), {80, 160}, pencil)
+    && registerKind(QStringLiteral("microphone:crystalDesk"), {170, 132}, crystalDesk)
     && registerKind(QStringLiteral("microphone:oneCapsule"), {150, 100}, oneCapsule)
     && registerKind(QStringLiteral("microphone:group"), {130, 170}, group)
     && registerKind(QStringLiteral("microphone:handheldOpen"), {180, 80}, handheldOpen)
