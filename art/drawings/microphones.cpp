@@ -151,7 +151,37 @@ void capsuleAt(QPainter& p, qreal x, qreal size)
     p.drawLine(QPointF(x + size * 0.65, 30 + size * 0.55), QPointF(x + size * 0.65, 86));
 }
 
-void oneCapsule(QPainter& p) { capsuleAt(p, 50, 50); }
+// The same capsule turned over: its back is a small circuit board, crimped
+// into the can, with two solder pads; one is joined to the can, the common
+// lead.
+void capsuleBackAt(QPainter& p, qreal x, qreal size)
+{
+    body(p, QRectF(x, 30, size, size * 0.55), 3, steel);
+    const QRectF face(x, 18, size, size * 0.5);
+    p.setPen(pen(darkSteel, 1));
+    p.setBrush(shaded(face, steel));
+    p.drawEllipse(face);
+    const QColor board(0x3d, 0x7a, 0x4a);
+    const QRectF inner = face.adjusted(size * 0.08, size * 0.04, -size * 0.08, -size * 0.04);
+    p.setPen(pen(board.darker(150), 0.8));
+    p.setBrush(shaded(inner, board));
+    p.drawEllipse(inner);
+    const QPointF centre = face.center();
+    const QPointF common = centre + QPointF(-size * 0.2, 0);
+    p.setPen(pen(QColor(0xd6, 0xda, 0xde), size * 0.05));
+    p.drawLine(common, QPointF(inner.left() + size * 0.02, centre.y()));
+    p.setPen(pen(darkSteel, 0.7));
+    p.setBrush(QColor(0xe4, 0xe8, 0xec));
+    for (const QPointF& pad : {common, centre + QPointF(size * 0.16, 0)})
+        p.drawEllipse(pad, size * 0.09, size * 0.06);
+}
+
+// An electret capsule from the front, with its leads, and from the back.
+void electretCapsule(QPainter& p)
+{
+    capsuleAt(p, 18, 50);
+    capsuleBackAt(p, 84, 50);
+}
 
 // How flat a circle looks in the views from a little above.
 constexpr qreal squash = 0.42;
@@ -631,7 +661,7 @@ const bool registered = registerKind(QStringLiteral("microphone:handheld"), {80,
     && registerKind(QStringLiteral("microphone:hearingAid"), {170, 104}, hearingAid)
     && registerKind(QStringLiteral("microphone:pencil"), {80, 160}, pencil)
     && registerKind(QStringLiteral("microphone:crystalDesk"), {170, 132}, crystalDesk)
-    && registerKind(QStringLiteral("microphone:oneCapsule"), {150, 100}, oneCapsule)
+    && registerKind(QStringLiteral("microphone:electretCapsule"), {150, 100}, electretCapsule)
     && registerKind(QStringLiteral("microphone:group"), {130, 170}, group)
     && registerKind(QStringLiteral("microphone:handheldOpen"), {180, 80}, handheldOpen)
     && registerKind(QStringLiteral("microphone:lapelAndCapsule"), {186, 140}, lapelAndCapsule)
