@@ -311,9 +311,14 @@ void magneticParts(QPainter& p)
 
 // A behind-the-ear hearing aid, where the small electromagnetic capsule
 // serves: the shell, the ear hook and the tube to the ear piece; beside it
-// the capsule, enlarged, led from the sound opening it sits behind.
+// the capsule, enlarged, led from the sound opening it sits behind. Drawn
+// for the left ear, so the sound comes in at the top right, where the
+// overview's arrow leaves room.
 void hearingAid(QPainter& p)
 {
+    p.save();
+    p.translate(170, 0);
+    p.scale(-1, 1);
     const QColor shell(0xd9, 0xc4, 0xa6);
     const QColor clear(0xe6, 0xf0, 0xf5);
     // The thin tube and the ear piece it ends in.
@@ -387,6 +392,7 @@ void hearingAid(QPainter& p)
     p.drawLine(QPointF(lens.x() + 4, can.bottom() + 3), QPointF(lens.x() + 4, lens.y() + 24));
     p.setPen(pen(darkSteel, 1));
     p.drawLine(QPointF(lens.x() + 12, can.bottom() + 3), QPointF(lens.x() + 12, lens.y() + 22));
+    p.restore();
 }
 
 // A slim pencil microphone of the electret kind: the small capsule sits
