@@ -14,13 +14,13 @@ Form512::Form512(Program& program)
     diodeHead(*this, {.kind = QStringLiteral("LASEROVÉ"), .bandY = 104, .bandRight = 554});
 
     textPicture(*this, {.box = {20, 144, 523, 102}, .markup = uR"(
-        \drop{L}aserové diody jsou \at{158}[LED  diody|LED diody] založené na stimulované emisi, kterou
+        \drop{L}aserové diody jsou \at{152}[LED diody] založené na stimulované emisi, kterou
         vyvolá působení elektromagnetického záření (fotonu) na vybuzený atom.
         Laser tvoří látka zesilující světlo (v laserové diodě arsenid galia, jinde např. rubín)
         v rezonátoru, který tvoří vyleštěné čelní plochy kolmé k rovině přechodu,
         a optika, která vystupující laserové světlo soustředí do úzkého
         svazku – \at{60}[laserového paprsku] s malou rozbíhavostí.)"});
-    activeLink(*this, {.box = {175, 145, 74, 16}, .word = QStringLiteral("LED diody"), .action = Action::pressSwitch(511)});
+    activeLink(*this, {.box = {171, 145, 68, 16}, .word = QStringLiteral("LED diody"), .action = Action::pressSwitch(511)});
     glossaryLabel(*this, {.box = {77, 226, 131, 16}, .word = QStringLiteral("laserového paprsku"),
                           .hint = explanation(Term::LaserBeam)});
 
