@@ -17,11 +17,11 @@ Form502::Form502(Program& program)
     textPicture(*this, {.box = {40, 80, 604, 69}, .markup = uR"(
         \drop{C}ívka je dvojpólová součástka, kterou tvoří závity izolovaného \at{417}[vodiče],
         které jsou navinuty do spirály (obr. 2) nebo v jedné či více vrstvách (obr. 1).
-        Závity jsou samonosné, nebo jsou navinuty na kostře z \at{349}\span{53}[izolantu], do níž lze
+        Závity jsou samonosné, nebo jsou navinuty na kostře z \at{351}\span{53}[izolantu], do níž lze
         vložit feromagnetické jádro; tak lze dosáhnout indukčnosti desítek až stovek mH.)"});
     glossaryLabel(*this, {.box = {455, 81, 43, 16}, .word = QStringLiteral("vodiče"),
                           .hint = explanation(Term::Conductor)});
-    glossaryLabel(*this, {.box = {388, 113, 55, 16}, .word = QStringLiteral("izolantu"),
+    glossaryLabel(*this, {.box = {390, 113, 55, 16}, .word = QStringLiteral("izolantu"),
                           .hint = explanation(Term::Insulator)});
 
     loadedImage(*this, {20, 168, 271, 183}, QStringLiteral("data\\fyzika015.bmp"));
@@ -35,7 +35,7 @@ Form502::Form502(Program& program)
     sectionBar(*this, {312, 254}, QStringLiteral("CHARAKTERISTICKÉ VLASTNOSTI"), 542);
     propertyBox(*this, {.box = {312, 286, 542, 108}, .caption = QStringLiteral("INDUKČNOST L"),
                         .markup = uR"(
-        \drop{Z}ákladní a nejdůležitější vlastností každé cívky je \at{341}\span{71}[indukčnost] _L_.
+        \drop{Z}ákladní a nejdůležitější vlastností jakékoli cívky je \at{341}\span{71}[indukčnost] _L_.
         Jednotkou indukčnosti je henry (H). Závisí na počtu závitů
         a na jejich uspořádání (tvaru a rozměrech cívky) a zvětší ji feromagnetické
         jádro. Indukčnost je dána podílem magnetického toku cívky a proudu,

@@ -16,7 +16,7 @@ Form504::Form504(Program& program)
     textPicture(*this, {.box = {304, 68, 553, 52}, .markup = uR"(
         \drop{E}lektrodynamický měnič je založen na vzájemném silovém působení
         \at{31}\span{126}[magnetického pole] permanentního magnetu a magnetického pole
-        proudu, který teče \at{126}\span{55}[vodičem].)"});
+        proudu, který plyne \at{126}\span{55}[vodičem].)"});
     glossaryLabel(*this, {.box = {334, 85, 128, 16}, .word = QStringLiteral("magnetického pole"),
                           .hint = explanation(Term::MagneticField)});
     glossaryLabel(*this, {.box = {429, 101, 56, 16}, .word = QStringLiteral("vodičem"),

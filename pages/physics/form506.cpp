@@ -22,7 +22,7 @@ Form506::Form506(Program& program)
         a tím se změní kapacita. Časová konstanta _RC_ obvodu
         je mnohem delší než perioda zvuku, takže náboj nestačí
         změny sledovat a zůstává téměř stálý. Se změnou kapacity
-        se proto mění i elektrické napětí mezi \at{250}\span{80}[elektrodami].
+        se proto změní i elektrické napětí mezi \at{250}\span{80}[elektrodami].
         Je-li _y_ mnohem menší než vzdálenost elektrod _d_, platí:
         \at{180}_u_ = \frac{_U_\sub{0} · _y_}{_d_},
         kde _U_\sub{0} je stejnosměrné polarizační napětí.)"});

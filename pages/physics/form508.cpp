@@ -15,8 +15,8 @@ Form508::Form508(Program& program)
 
     textPicture(*this, {.box = {144, 148, 553, 34}, .markup = uR"(
         \drop{M}agnetostrikční měniče jsou založeny na deformaci některých
-        feromagnetických látek v \at{203}\span{116}[magnetickém poli] (magnetostrikci).)"});
-    glossaryLabel(*this, {.box = {346, 164, 118, 16}, .word = QStringLiteral("magnetickém poli"),
+        feromagnetických látek v \at{199}\span{116}[magnetickém poli] (magnetostrikci).)"});
+    glossaryLabel(*this, {.box = {342, 164, 118, 16}, .word = QStringLiteral("magnetickém poli"),
                           .hint = explanation(Term::MagneticField)});
 
     conceptPanel(*this, {.top = 288, .bottom = 407, .bandY = 279});

@@ -51,8 +51,8 @@ Form510::Form510(Program& program)
     figureCaption(*this, {447, 433}, QStringLiteral("Obr. 1"));
     textPicture(*this, {.box = {445, 291, 394, 102}, .markup = uR"(
         \drop{J}e-li dioda zapojena podle obr. 1, kladný
-        pól zdroje vytlačí \at{142}[díry] z oblasti P k oblasti N
-        a záporný pól zdroje naopak tlačí volné \at{264}[elektrony]
+        pól zdroje vytěsní \at{142}[díry] z oblasti P k oblasti N
+        a záporný pól zdroje naopak vtlačí volné \at{264}[elektrony]
         z oblasti N do oblasti P. Přechod se zaplaví pohyblivými
         nosiči náboje, jeho odpor prudce klesne a diodou
         prochází proud: přechod je polarizován v *propustném směru*.)"});
@@ -63,7 +63,7 @@ Form510::Form510(Program& program)
 
     textPicture(*this, {.box = {184, 497, 393, 102}, .markup = uR"(
         \drop{J}e-li dioda zapojena podle obr. 2, přitahuje
-        zdroj až k \at{99}[elektrodám] volné nosiče náboje: kladný pól
+        zdroj blíž k \at{99}[elektrodám] volné nosiče náboje: kladný pól
         elektrony, záporný pól díry. Nosiče se od přechodu
         vzdalují a jeho odpor prudce vzroste. Přechod je
         polarizován v *závěrném směru* a kromě nepatrného

@@ -16,7 +16,7 @@ Form511::Form511(Program& program)
 
     textPicture(*this, {.box = {20, 160, 648, 50}, .markup = uR"(
         \drop{P}ři průchodu proudu v propustném směru vyzařují diody LED (_Light Emitting Diode_) světlo:
-        po přesunu volných \at{162}[elektronů] přes přechod PN do děr se uvolňují fotony, které tvoří světlo.
+        po přestupu volných \at{162}[elektronů] přes přechod PN do děr se uvolňují fotony, které tvoří světlo.
         Barva světla závisí na materiálu polovodiče: GaAsP svítí červeně až žlutě, GaP zeleně, GaN modře.)"});
     glossaryLabel(*this, {.box = {179, 177, 64, 16}, .word = QStringLiteral("elektronů"),
                           .hint = explanation(Term::Electron)});
