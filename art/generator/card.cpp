@@ -98,6 +98,19 @@ void drawPanel(QPainter& painter, const QRectF& panel, bool diagram)
 
 QImage renderCard(const PictureEntry& entry, const Kind& kind)
 {
+    // Where the page sets something of its own over the picture's edge, the
+    // card keeps off it: white round it, as the page around.
+    if (entry.marginTop + entry.marginRight + entry.marginBottom + entry.marginLeft > 0) {
+        PictureEntry inner = entry;
+        inner.width -= entry.marginLeft + entry.marginRight;
+        inner.height -= entry.marginTop + entry.marginBottom;
+        inner.marginTop = inner.marginRight = inner.marginBottom = inner.marginLeft = 0;
+        QImage image(entry.width, entry.height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.drawImage(entry.marginLeft, entry.marginTop, renderCard(inner, kind));
+        return image;
+    }
     // Where the page covers the card's foot, the card is laid out in the rows
     // left in view, so its caption is not cut.
     if (entry.shownHeight > 0 && entry.shownHeight < entry.height) {
@@ -107,11 +120,14 @@ QImage renderCard(const PictureEntry& entry, const Kind& kind)
         QImage image(entry.width, entry.height, QImage::Format_RGB32);
         image.fill(frameColor);
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         painter.drawImage(0, 0, renderCard(shown, kind));
         // A page that shows the whole picture sees the frame go round the
-        // rows below too, a plain foot.
+        // rows below too, a foot that holds its own drawing, if any.
+        if (!entry.footKind.isEmpty())
+            drawKind(painter, entry.footKind, QRectF(0, entry.shownHeight, entry.width, entry.height - entry.shownHeight));
         painter.setPen(QPen(frameLine, 1));
+        painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(0.5, 0.5, entry.width - 1, entry.height - 1));
         return image;
     }

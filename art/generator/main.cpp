@@ -60,6 +60,10 @@ QImage render(const PictureEntry& entry, QString* error)
         *error = QStringLiteral("%1: unknown drawing kind \"%2\"").arg(entry.fileName, entry.kind);
         return {};
     }
+    if (!entry.footKind.isEmpty() && !findKind(entry.footKind)) {
+        *error = QStringLiteral("%1: unknown drawing kind \"%2\" for the foot").arg(entry.fileName, entry.footKind);
+        return {};
+    }
     return renderCard(entry, *kind);
 }
 

@@ -18,6 +18,13 @@ struct PictureEntry {
     bool darkHead = false; // ... or over its upper edge
     QString subject;    // Czech line printed on the card
     int shownHeight = 0;  // the rows from the top its page leaves in view; 0: all
+    QString footKind;     // drawn in the rows below the shown ones, which only some pages show; "" for none
+    // White rows and columns round the card, where the page sets something of
+    // its own over the picture's edge; the card is laid out in the rest.
+    int marginTop = 0;
+    int marginRight = 0;
+    int marginBottom = 0;
+    int marginLeft = 0;
 };
 
 // Reads the tab-separated manifest; a malformed line is reported in `error`
