@@ -67,7 +67,8 @@ void condenser(QPainter& p)
     p.setPen(pen(ink, 1.6));
     p.drawLine(QPointF(74, 80), QPointF(90, 80));
     p.drawLine(QPointF(78, 85), QPointF(86, 85));
-    label(p, QPointF(93, 82.5), QStringLiteral("U₀"), 8, ink, false, Qt::AlignLeft);
+    // Above the source, clear of the wires on either side.
+    label(p, QPointF(91, 70), QStringLiteral("U₀"), 8, ink);
     wire(p, {QPointF(82, 85), QPointF(82, 100), QPointF(100, 100)});
     wire(p, {QPointF(100, 56), QPointF(100, 100)});
     output(p, QPointF(100, 12), QPointF(100, 100));
