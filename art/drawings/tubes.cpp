@@ -224,7 +224,8 @@ void principle(QPainter& p, System system)
     guns(p, QPointF(210, 88), system);
     label(p, QPointF(184, 60), QStringLiteral("maska"), 7, darkSteel);
     label(p, QPointF(236, 60), QStringLiteral("luminofor"), 7, darkSteel);
-    label(p, QPointF(244, 90), QStringLiteral("děla"), 7, darkSteel);
+    // The pages call the three guns of one colour tube its "trysky".
+    label(p, QPointF(246, 90), QStringLiteral("trysky"), 7, darkSteel);
 }
 
 // The beam's whole path, each stage named: gun, lens, focusing optics,
