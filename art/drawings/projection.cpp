@@ -145,9 +145,10 @@ void principle(QPainter& p)
     p.drawEllipse(QRectF(152, 54, 10, 32));
     label(p, QPointF(22, 96), QStringLiteral("výbojka"), 6.5, darkSteel);
     label(p, QPointF(87, 14), QStringLiteral("zrcadla"), 6.5, darkSteel);
-    label(p, QPointF(150, 36), QStringLiteral("hranol"), 6.5, darkSteel, false, Qt::AlignLeft);
+    // The leader comes down between the upper panel and its LC, crossing neither.
+    label(p, QPointF(141, 36), QStringLiteral("hranol"), 6.5, darkSteel, false, Qt::AlignLeft);
     p.setPen(pen(darkSteel, 0.6));
-    p.drawLine(QPointF(152, 39), QPointF(136, 58));
+    p.drawLine(QPointF(143, 39.5), QPointF(137.5, 57));
     label(p, QPointF(168, 100), QStringLiteral("objektiv"), 6.5, darkSteel);
 }
 
