@@ -194,7 +194,7 @@ constexpr qreal discMiddle = stackLeft + stackWidth / 2;
 
 void cdRom(QPainter& p)
 {
-    const std::vector<Layer> layers{{"ochranný lak", lacquer, 8}, {"odrazná vrstva (hliník)", aluminium, 6},
+    const std::vector<Layer> layers{{"ochranná vrstva (lak)", lacquer, 8}, {"odrazová vrstva (hliník)", aluminium, 6},
                                     {"polykarbonát s prohlubněmi", polycarbonate, 30, Pattern::pits}};
     const qreal bottom = stack(p, layers, discTop);
     // Focused on the floor of the middle pit, where the light is reflected.
@@ -204,7 +204,7 @@ void cdRom(QPainter& p)
 
 void cdR(QPainter& p)
 {
-    const std::vector<Layer> layers{{"ochranný lak", lacquer, 7}, {"odrazná vrstva (zlato)", gold, 5},
+    const std::vector<Layer> layers{{"ochranná vrstva (lak)", lacquer, 7}, {"odrazová vrstva (zlato)", gold, 5},
                                     {"záznamová vrstva (barvivo)", dye, 8},
                                     {"polykarbonát s drážkou", polycarbonate, 26, Pattern::groove, 6, dye}};
     const qreal bottom = stack(p, layers, discTop);
@@ -213,11 +213,13 @@ void cdR(QPainter& p)
 
 void cdRw(QPainter& p)
 {
-    const std::vector<Layer> layers{{"ochranný lak", lacquer, 6}, {"odrazná vrstva", aluminium, 5},
-                                    {"dielektrikum", dielectric, 5}, {"záznamová vrstva (fázová změna)", phaseChange, 6},
-                                    {"dielektrikum", dielectric, 5},
-                                    {"polykarbonát s drážkou", polycarbonate, 22, Pattern::groove, 6, dielectric}};
-    const qreal bottom = stack(p, layers, discTop);
+    // Six layers: the thin ones are drawn thick enough, and their names set
+    // closely enough, that each leader runs clear of its neighbours.
+    const std::vector<Layer> layers{{"ochranná vrstva (lak)", lacquer, 7}, {"odrazová vrstva", aluminium, 7},
+                                    {"dielektrikum", dielectric, 7}, {"záznamová vrstva (fázová změna)", phaseChange, 8},
+                                    {"dielektrikum", dielectric, 7},
+                                    {"polykarbonát s drážkou", polycarbonate, 20, Pattern::groove, 6, dielectric}};
+    const qreal bottom = stack(p, layers, discTop, {.labelPitch = 9.5, .firstLabel = 4});
     laserFromBelow(p, bottom, QPointF(discMiddle, layerTop(layers, discTop, 3) + layers[3].thickness / 2));
 }
 
@@ -335,7 +337,7 @@ void plasmaCell(QPainter& p)
 
 const bool registered = registerKind(QStringLiteral("layers:cdRom"), {220, 90}, cdRom)
     && registerKind(QStringLiteral("layers:cdR"), {220, 90}, cdR)
-    && registerKind(QStringLiteral("layers:cdRw"), {236, 92}, cdRw)
+    && registerKind(QStringLiteral("layers:cdRw"), {236, 98}, cdRw)
     && registerKind(QStringLiteral("layers:lcd"), {200, 102}, lcd)
     && registerKind(QStringLiteral("layers:lcdVoltage"), {200 + batteryRoom, 102}, lcdVoltage)
     && registerKind(QStringLiteral("layers:lcdSegment"), {212, 150}, lcdSegment)
