@@ -286,7 +286,7 @@ void lcdSegment(QPainter& p)
           {{"polarizátor", polariser, 12}, {"sklo", glassLayer, 20},
            {"segmentové elektrody", glassLayer, 9, Pattern::electrodes, intoStrip},
            {"kapalný krystal", crystal, 44, Pattern::twistedRods}, {"společná elektroda", electrode, 9},
-           {"sklo", glassLayer, 20}, {"polarizátor", polariser, 12}, {"odrazná vrstva", aluminium, 10}},
+           {"sklo", glassLayer, 20}, {"polarizátor", polariser, 12}, {"odrazová vrstva", aluminium, 10}},
           6, look);
 }
 
