@@ -63,9 +63,9 @@ Form302::Form302(Program& program)
 
     textPicture(*this, {.box = {20, 131, 464, 52}, .markup = uR"(
         \drop{Z}obrazovací prvky jsou *elektrooptické měniče*
-        (stejně jako jsou \at{140}[elektroakustické měniče] v audiotechnice), které
+        (stejně jako jsou \at{136}[elektroakustické měniče] v audiotechnice), které
         převádějí elektrické signály na obrazové, vnímané lidským okem.)"});
-    activeLink(*this, {.box = {158, 148, 156, 16}, .word = QStringLiteral("elektroakustické měniče"), .target = 150});
+    activeLink(*this, {.box = {154, 148, 156, 16}, .word = QStringLiteral("elektroakustické měniče"), .target = 150});
 
     propertyColumn(*this);
 
