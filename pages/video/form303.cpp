@@ -42,14 +42,14 @@ void construction(Page& page)
         s kapalnými krystaly je následující:)"});
     textPicture(page, {.box = {313, 604, 332, 133}, .markup = uR"(
         Mezi dvěma skleněnými deskami je uzavřena
-        vrstva \at{46}_[kapalných krystalů]_. Na jednu desku
+        vrstva \at{43}_[kapalných krystalů]_. Na jednu desku
         jsou napařovány _[elektrody]_ ve tvaru segmentů,
         na druhou společná elektroda přes celou
         plochu; všechny elektrody jsou průhledné.
         Napětí mezi elektrodou segmentu a společnou
         elektrodou natočí krystaly v segmentu, změní se
         polarizace světla a segment ztmavne.)"});
-    activeLink(page, {.box = {359, 621, 117, 16}, .word = QStringLiteral("kapalných krystalů"), .target = 501});
+    activeLink(page, {.box = {356, 621, 117, 16}, .word = QStringLiteral("kapalných krystalů"), .target = 501});
     glossaryLabel(page, {.box = {420, 638, 63, 16}, .word = QStringLiteral("elektrody"),
                          .hint = explanation(Term::Electrode)});
 }
