@@ -19,16 +19,16 @@ void opticalProperties(Page& page)
             nebo tvarů, které displej zobrazuje.)", .textBox = QRect(27, 309, 307, 102)},
         {.box = {20, 429, 321, 223}, .caption = QStringLiteral("PASIVNÍ"), .markup = uR"(
             body matice jsou nejčastěji buňky
-            opět s \at{55}[kapalnými krystaly] – LCD
+            rovněž s \at{58}[kapalnými krystaly] – LCD
             (obr. 4). Přiložené napětí natočí krystaly,
-            které pak mohou \at{122}[polarizovat světlo]
+            které pak dokážou \at{122}[polarizovat světlo]
             v určitém směru. Podle toho bod světlo
             propustí, nebo zadrží. Kombinací orientací
             krystalů v jednotlivých bodech vznikají
             zobrazované znaky nebo tvary.)", .textBox = QRect(27, 436, 307, 214)},
     }, .ruleTop = 278});
     activeLink(page, {.box = {25, 327, 136, 16}, .word = QStringLiteral("luminiscenční diodou"), .target = 511});
-    activeLink(page, {.box = {80, 454, 120, 16}, .word = QStringLiteral("kapalnými krystaly"), .target = 501});
+    activeLink(page, {.box = {83, 454, 120, 16}, .word = QStringLiteral("kapalnými krystaly"), .target = 501});
     glossaryLabel(page, {.box = {147, 486, 114, 16}, .word = QStringLiteral("polarizovat světlo"),
                          .hint = explanation(Term::Polarization)});
 }
@@ -62,11 +62,11 @@ Form304::Form304(Program& program)
     textPicture(*this, {.box = {384, 439, 612, 103}, .style = clearOfDropCap, .markup = uR"(
         \drop{K}onstrukce pasivního maticového prvku s kapalnými krystaly je obdobná jako u prvku
         [segmentového]. Mezi dvěma skleněnými deskami je vrstva kapalných krystalů,
-        na jedné desce jsou napařeny úzké průhledné řádkové \at{373}_[elektrody]_ (M proužků), na druhé
+        na jedné desce jsou napařeny úzké a průhledné řádkové \at{372}_[elektrody]_ (M proužků), na druhé
         sloupcové (N proužků). Každý z M x N bodů leží tam, kde se řádek a sloupec kříží.
         Po připojení napětí mezi řádek a sloupec se krystaly v tomto bodě natočí a bod ztmavne.)"});
     activeLink(*this, {.box = {418, 456, 94, 16}, .word = QStringLiteral("segmentového"), .target = 303});
-    glossaryLabel(*this, {.box = {757, 473, 59, 16}, .word = QStringLiteral("elektrody"),
+    glossaryLabel(*this, {.box = {756, 473, 59, 16}, .word = QStringLiteral("elektrody"),
                           .hint = explanation(Term::Electrode)});
 
     loadedImage(*this, {799, 80, 193, 297}, QStringLiteral("data\\video019.jpg"));
