@@ -39,20 +39,20 @@ void principle(Page& page)
     framedSection(page, {20, 388, 984, 360}, {.left = 40});
     textPicture(page, {.box = {30, 412, 578, 315}, .markup = uR"(
         \drop{O}brazovka má elektronové dělo složené ze samostatných trysek
-        (elektrony v tryskách vysílají \at{226}[katody]), po jedné pro každý barevný
+        (elektrony v tryskách vyzařují \at{225}[katody]), po jedné pro každý barevný
         signál [RGB]. Trysky vysílají úzké svazky elektronů. Elektronová čočka ze dvou
         elektrod soustředí každý svazek do bodu, tzv. _křižiště_. Elektronová optika
         (zaostřovací elektroda) svazky zaostří. Poté svazky míří k čelu obrazovky a jsou
-        urychlovány tzv. urychlovací \at{187}[anodou] s napětím až 25 kV.
+        urychlovány tzv. urychlovací \at{184}[anodou] s napětím až 25 kV.
         Na hrdle obrazovky je pak vychyluje soustava vodorovných a svislých vychylovacích [cívek].
         Svazky dopadají na luminiscenční vrstvu stínítka, složenou ze střídajících se
         bodů či proužků tří luminoforů, pro každou složku RGB jednoho. V místě dopadu
         vznikne svítící bod – obraz křižiště. Před stínítkem je umístěna stínící maska,
         která zachytí tu část svazku, jež by dopadla na luminofor jiné barvy.
         Tím zajišťuje čistotu barev.)"});
-    glossaryLabel(page, {.box = {256, 430, 42, 16}, .word = QStringLiteral("katody"), .hint = explanation(Term::Cathode)});
+    glossaryLabel(page, {.box = {255, 430, 42, 16}, .word = QStringLiteral("katody"), .hint = explanation(Term::Cathode)});
     rgbLabel(page, {71, 446});
-    glossaryLabel(page, {.box = {215, 495, 51, 16}, .word = QStringLiteral("anodou"), .hint = explanation(Term::Anode)});
+    glossaryLabel(page, {.box = {212, 495, 51, 16}, .word = QStringLiteral("anodou"), .hint = explanation(Term::Anode)});
     activeLink(page, {.box = {564, 511, 33, 16}, .word = QStringLiteral("cívek"), .target = 502});
 }
 
@@ -77,14 +77,14 @@ Form305::Form305(Program& program)
         aktivní prvky s velkou hustotou informace.
         Obrazovkou je zde samotná vakuová elektronka
         (obr. 1). V jejím hrdle je elektronové dělo,
-        které tvoří celá soustava \at{171}[elektrod]. Dělo míří
+        které vytváří celá soustava \at{173}[elektrod]. Dělo míří
         na rozšířené čelo baňky. To je zevnitř
-        pokryto luminiscenční vrstvou z \at{208}[luminoforu] a tvoří
+        pokryto luminiscenční vrstvou z \at{205}[luminoforu] a tvoří
         stínítko. Podle stínící masky a uspořádání
-        trysek elektronového děla rozlišujeme typy
-        _Delta_, _In-Line_ a _Trinitron_.)"});
-    glossaryLabel(*this, {.box = {456, 197, 54, 16}, .word = QStringLiteral("elektrod"), .hint = electrodeHint});
-    luminophorLabel(*this, {495, 230, 66, 16}, QStringLiteral("luminoforu"));
+        trysek elektronového děla rozlišujeme _Deltu_,
+        _In-Line_ a _Trinitron_.)"});
+    glossaryLabel(*this, {.box = {458, 197, 54, 16}, .word = QStringLiteral("elektrod"), .hint = electrodeHint});
+    luminophorLabel(*this, {492, 230, 66, 16}, QStringLiteral("luminoforu"));
 
     tubeTypes(*this);
     principle(*this);
