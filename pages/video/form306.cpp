@@ -22,24 +22,24 @@ Form306::Form306(Program& program)
     textPicture(*this, {.box = {573, 144, 421, 151}, .markup = uR"(
         \drop{E}lektronkový prvek DELTA má tři samostatné
         elektronové trysky, po jedné pro každou
-        barevnou složku videosignálu \at{203}[RGB], ve vrcholech
+        z barevných složek videosignálu \at{208}[RGB], ve vrcholech
         rovnostranného trojúhelníku (obr. 1). Stínící
         maska má kruhové otvory (obr. 2), nastavené
         tak, aby svazky dopadaly na střídající se kruhové
         body luminoforů stínítka, seskupené do barevných
         trojic ve vrcholech rovnostranných trojúhelníků.
         Mezery mezi body jsou začerněné (obr. 3).)"});
-    rgbLabel(*this, {776, 178});
+    rgbLabel(*this, {781, 178});
 
     // Starts a few pixels low, so that the term lies under its label.
     TextStyle lowered;
     lowered.top = 4;
     textPicture(*this, {.box = {48, 357, 341, 266}, .style = lowered, .markup = uR"(
         \drop{S}tínící maska je z ocelové fólie s kruhovými
-        otvory o průměru 0,3 mm. Otvorů je stejně
-        jako trojic bodů. Každým otvorem procházejí
-        všechny tři svazky a svazek široký až 2 mm
-        rozsvítí několik bodů své barvy.
+        otvory o průměru 0,3 mm. Otvorů je stejný
+        počet jako trojic bodů. Každým otvorem
+        procházejí všechny tři svazky a svazek
+        široký až 2 mm rozsvítí několik bodů své barvy.
 
         \drop{P}ři vychylování se musí všechny tři
         svazky v každém místě stínítka sbíhat
