@@ -13,12 +13,15 @@ Form307::Form307(Program& program)
                         .panel = {20, 112, 984, 636}, .maskedPanel = true};
     tubeHead(*this, head);
 
-    textPicture(*this, {.box = {29, 134, 505, 103}, .markup = uR"(
+    // Lowered a little, so that the drop cap clears the gear icon above it.
+    TextStyle lowered;
+    lowered.top = 2;
+    textPicture(*this, {.box = {29, 134, 505, 103}, .style = lowered, .markup = uR"(
         \drop{E}lektronkový prvek IN LINE má tři elektronové trysky, po
         jedné pro každou ze tří barevných složek celého obrazového signálu [RGB],
         uspořádané vodorovně v jedné řadě vedle sebe (obr. 1). Stínící maska
         z ocelové fólie má oválné štěrbiny v řadách nad sebou (obr. 2).
-        Stínítko tvoří svislé a střídající se proužky \at{298}[luminoforů] jednotlivých
+        Stínítko tvoří svislé a střídající se úzké proužky \at{300}[luminoforů] jednotlivých
         barev, mezery mezi nimi jsou začerněné (obr. 3).)"});
 
     connector(*this, {552, 349, 451, 17});
@@ -35,7 +38,7 @@ Form307::Form307(Program& program)
     // glossary labels, which must still take the mouse.
     tubePanel(*this, head);
     rgbLabel(*this, {497, 151});
-    luminophorLabel(*this, {327, 200, 66, 16}, QStringLiteral("luminoforů"));
+    luminophorLabel(*this, {329, 200, 66, 16}, QStringLiteral("luminoforů"));
 
     tradeNameSection(*this, {.at = {38, 470}, .boxes = {
         {.box = {38, 502, 321, 63}, .caption = QStringLiteral("Flatron"), .markup = uR"(
