@@ -33,12 +33,12 @@ Form309::Form309(Program& program)
         mřížkou kmitá světlo jen v jednom směru
         a druhá propouští jen kmity kolmé k němu.
         Molekuly krystalů jsou mezi deskami stočeny
-        postupně. Tím \at{103}[polarizují] procházející světlo:
+        postupně, čímž \at{105}[polarizují] procházející světlo:
         natočí rovinu jeho kmitu o 90 stupňů tak,
         jak to vyžaduje druhá mřížka. Světlo jí
         projde a displej je průhledný.)"});
     activeLink(*this, {.box = {29, 495, 134, 16}, .word = QStringLiteral("kapalných krystalů"), .target = 501});
-    glossaryLabel(*this, {.box = {133, 641, 62, 16}, .word = QStringLiteral("polarizují"), .hint = explanation(Term::Polarization)});
+    glossaryLabel(*this, {.box = {135, 641, 62, 16}, .word = QStringLiteral("polarizují"), .hint = explanation(Term::Polarization)});
     loadedImage(*this, {383, 464, 392, 214}, QStringLiteral("data\\video033.bmp"));
 
     textPicture(*this, {.box = {53, 132, 616, 33}, .style = videoText(), .markup = uR"(
@@ -53,9 +53,9 @@ Form309::Form309(Program& program)
                             .boxes = {
                                 {.box = {345, 210, 321, 61}, .caption = QStringLiteral("PASIVNÍ"),
                                 .markup = uR"(
-        jeden tranzistor řídí celý řádek nebo
-        sloupec bodů. Takové displeje reagují
-        na změny obrazu pomalu.)", .textBox = QRect(352, 217, 311, 53), .style = videoText()},
+        body nemají vlastní tranzistory; řídí je jen
+        budiče na okraji přes řádkové a sloupcové
+        elektrody. Displej proto reaguje pomalu.)", .textBox = QRect(352, 217, 311, 53), .style = videoText()},
                                 {.box = {345, 287, 321, 78}, .caption = QStringLiteral("AKTIVNÍ"),
                                 .markup = uR"(
         displej nese drobné tenkovrstvé tranzistory
