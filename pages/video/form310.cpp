@@ -21,17 +21,17 @@ Form310::Form310(Program& program)
 
     // The picture is taller than its image, which shows only its first lines:
     // the whole text has to stand in them.
-    TextStyle clipped = videoText();
+    TextStyle clipped = videoText(1);
     clipped.size = {648, 359};
     image(*this, {.box = {27, 128, 646, 104}, .picture = typeset(uR"(
         \drop{V} okamžiku, kdy se na obě soustavy [elektrod] segmentů (bodů) displeje přivede napětí,
-        začnou \at{84}[kapalné krystaly] měnit \span{77}[úhel stáčení|stáčení] (\at{323}\span{60}[polarizaci]\at{384}) světla podle velikosti napětí.
+        začnou \at{82}[kapalné krystaly] měnit \span{77}[úhel stáčení|stáčení] (\at{323}\span{60}[polarizaci]\at{384}) světla podle velikosti napětí.
         Při určité hodnotě napětí se molekuly srovnají ve směru pole a stáčení zcela zmizí: světlo
         projde vrstvou krystalů beze změny, jeho kmity budou kolmé k propustnému směru další
         polarizační mřížky (filtru) a ta je zadrží. Displej se v tomto místě stane neprůhledným.
         Změnou napětí lze tedy plynule měnit útlum procházejícího světla, a tím i jas obrazového bodu.)", clipped)});
     glossaryLabel(*this, {.box = {291, 129, 58, 16}, .word = QStringLiteral("elektrod"), .hint = explanation(Term::Electrode)});
-    activeLink(*this, {.box = {109, 146, 112, 16}, .word = QStringLiteral("kapalné krystaly"), .target = 501});
+    activeLink(*this, {.box = {107, 146, 112, 16}, .word = QStringLiteral("kapalné krystaly"), .target = 501});
     glossaryLabel(*this, {.box = {349, 146, 62, 16}, .word = QStringLiteral("polarizaci"), .hint = explanation(Term::Polarization)});
 
     loadedImage(*this, {302, 234, 341, 214}, QStringLiteral("data\\video036.bmp"), true);
@@ -43,11 +43,11 @@ Form310::Form310(Program& program)
         procházející. Displej může být
         podsvícen zezadu (například
         světelným panelem), osvětlen
-        svrchu \at{51}*[LED diodami]* nebo může
+        svrchu \at{49}*[LED diodami]* nebo může
         využít odraz světla od malého
         zrcátka umístěného pod
         displejem.)"});
-    activeLink(*this, {.box = {78, 347, 91, 16}, .word = QStringLiteral("LED diodami"), .target = 511});
+    activeLink(*this, {.box = {76, 347, 91, 16}, .word = QStringLiteral("LED diodami"), .target = 511});
 
     textPicture(*this, {.box = {27, 462, 633, 50}, .style = videoText(), .markup = uR"(
         \drop{B}arevný obraz vzniká průchodem světla barevnými filtry. Každý bod má trojici filtrů pro tři
@@ -63,11 +63,12 @@ Form310::Form310(Program& program)
                             .boxes = {
                                 {.box = {683, 317, 321, 128}, .caption = QStringLiteral("STN > SUPER TWIST NEMATIC"),
                                 .markup = uR"(
-        patří mezi _pasivní_ LC displeje. Stočení
-        krystalů u nich vzrostlo z 90 na 240 stupňů,
-        což zvýšilo kontrast. Zvětšilo se však
-        i barevné zkreslení, protože se světlo
-        různých vlnových délek láme různě.)", .textBox = QRect(690, 324, 311, 117), .style = videoText()},
+        patří do skupiny _pasivních_ LC displejů.
+        Stočení krystalů u nich vzrostlo z 90
+        na 240 stupňů, což zvýšilo kontrast.
+        Zvětšilo se však i barevné zkreslení,
+        protože se světlo různých vlnových
+        délek láme různě.)", .textBox = QRect(690, 324, 311, 117), .style = videoText()},
                                 {.box = {683, 461, 321, 162}, .caption = QStringLiteral("DSTN > DOUBLE SUPER TWISTED NEUMATIC"),
                                 .markup = uR"(
         jsou dvě vrstvy STN položené na sobě.
@@ -78,10 +79,11 @@ Form310::Form310(Program& program)
         u displejů STN.)", .textBox = QRect(690, 468, 311, 150), .style = videoText()},
                                 {.box = {683, 637, 321, 111}, .caption = QStringLiteral("TFT > THIN FILM TRANZISTOR"),
                                 .markup = uR"(
-        patří mezi _aktivní_ LC displeje. Drobné
-        tranzistory, jeden pro každý obrazový bod,
-        zajišťují rychlejší odezvu, vyšší kontrast
-        a menší barevné zkreslení.)", .textBox = QRect(690, 644, 311, 99), .style = videoText()},
+        patří do skupiny _aktivních_ LC displejů.
+        Drobné tranzistory, jeden pro každý
+        obrazový bod, zajišťují rychlejší odezvu,
+        vyšší kontrast a menší barevné zkreslení,
+        spotřebu i hloubku displeje.)", .textBox = QRect(690, 644, 311, 99), .style = videoText()},
                             }, .ruleTop = 291});
 
     loadedImage(*this, {364, 542, 294, 206}, QStringLiteral("data\\video038.jpg"));
