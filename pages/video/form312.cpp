@@ -27,14 +27,14 @@ Form312::Form312(Program& program)
         \drop{O}značují se také jako dataprojektory
         a patří mezi aktivní zobrazovací prvky
         s velkou hustotou informace. Pracují
-        na stejném principu jako displej \at{210}[LCD],
-        i na \at{28}[tekutých krystalech], které stáčejí \at{249}[polarizaci]
+        na stejném principu jako displej \at{210}[LCD], tedy
+        na \at{20}[tekutých krystalech], které natáčejí \at{249}[polarizaci]
         procházejícího světla. Od displejů LCD
         se však liší intenzitou a zpracováním
         světla, které jimi prochází, i způsobem
         zobrazení, a proto i konstrukcí a užitím.)"});
     activeLink(*this, {.box = {549, 181, 29, 16}, .word = QStringLiteral("LCD"), .target = 309});
-    activeLink(*this, {.box = {366, 197, 128, 16}, .word = QStringLiteral("tekutých krystalech"), .target = 501});
+    activeLink(*this, {.box = {358, 197, 128, 16}, .word = QStringLiteral("tekutých krystalech"), .target = 501});
     glossaryLabel(*this, {.box = {586, 197, 66, 16}, .word = QStringLiteral("polarizaci"), .hint = explanation(Term::Polarization)});
 
     textPicture(*this, {.box = {29, 341, 303, 316}, .style = videoText(3), .markup = uR"(
