@@ -36,15 +36,15 @@ Form313::Form313(Program& program)
         \drop{Z}drojem paprsků mohou být tři
         obrazovky pro tři barevné složky \at{247}[RGB]
         umístěné vedle sebe. Jsou to buď
-        \at{2}[elektronkové obrazovky], nebo
-        \at{2}[LC moduly] – s \at{102}[kapalnými krystaly], které
-        jsou svým principem podobné [projektorům].
+        [elektronkové obrazovky], nebo
+        [LC moduly] s \at{87}[kapalnými krystaly]. Tyto
+        moduly se principem podobají [projektorům].
         S projekční plochou tvoří zdroje jeden
         pevný celek.)"});
     glossaryLabel(*this, {.box = {642, 304, 36, 16}, .word = QStringLiteral("RGB"), .hint = explanation(Term::Rgb)});
-    activeLink(*this, {.box = {399, 337, 157, 16}, .word = QStringLiteral("elektronkové obrazovky"), .target = 305});
-    activeLink(*this, {.box = {399, 353, 72, 16}, .word = QStringLiteral("LC moduly"), .target = 309});
-    activeLink(*this, {.box = {500, 353, 122, 16}, .word = QStringLiteral("kapalnými krystaly"), .target = 501});
+    activeLink(*this, {.box = {397, 337, 157, 16}, .word = QStringLiteral("elektronkové obrazovky"), .target = 305});
+    activeLink(*this, {.box = {397, 353, 72, 16}, .word = QStringLiteral("LC moduly"), .target = 309});
+    activeLink(*this, {.box = {485, 353, 122, 16}, .word = QStringLiteral("kapalnými krystaly"), .target = 501});
     activeLink(*this, {.box = {593, 369, 82, 16}, .word = QStringLiteral("projektorům"), .target = 312});
 
     mainPanelFrame(*this, {20, 445, 672, 303});
