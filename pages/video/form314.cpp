@@ -22,14 +22,14 @@ Form314::Form314(Program& program)
         \drop{M}ozaikové zobrazovače patří mezi aktivní zobrazovače s velkou
         hustotou informace. Obraz je složen z jednotek, z nichž každá obsahuje
         několik (často tři nebo pět) barevných zobrazovacích prvků. Nejčastěji
-        se v nich používají barevné \at{188}[luminiscenční diody] LED (_Light Emitting Diode_)
+        se k tomu používají barevné \at{187}[luminiscenční diody] LED (_Light Emitting Diode_)
         a méně často \at{93}[vakuové obrazovky] v miniaturním provedení. Rozsvícením
         skupin prvků (např. trojic diod červené, zelené a modré barvy) ve vhodné
-        kombinaci a intenzitě (tzv. barevný model \at{277}[RGB]) získá každá jednotka
+        kombinaci a intenzitě (tzv. barevný model \at{272}[RGB]) získá každá jednotka
         svou barvu a všechny jednotky dohromady vytvoří velký obraz.)"});
-    activeLink(*this, {.box = {206, 181, 128, 16}, .word = QStringLiteral("luminiscenční diody"), .target = 511});
+    activeLink(*this, {.box = {205, 181, 128, 16}, .word = QStringLiteral("luminiscenční diody"), .target = 511});
     activeLink(*this, {.box = {111, 197, 126, 16}, .word = QStringLiteral("vakuové obrazovky"), .target = 305});
-    glossaryLabel(*this, {.box = {298, 230, 29, 16}, .word = QStringLiteral("RGB"),
+    glossaryLabel(*this, {.box = {293, 230, 29, 16}, .word = QStringLiteral("RGB"),
                           .hint = explanation(Term::Rgb)});
 
     photoFrame(*this, {604, 96, 400, 264});
