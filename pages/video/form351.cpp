@@ -41,9 +41,9 @@ Form351::Form351(Program& program)
 
     textPicture(*this, {.box = {511, 439, 480, 283}, .style = videoText(), .markup = uR"(
         \drop{S}nímací elektronový paprsek vychází z katody elektronového
-        děla. Za katodou je urychlován urychlovací \at{317}[anodou] a
-        vychylovacími [cívkami] veden po řádcích přes celou vrstvu.
-        Zaostřuje jej zaostřovací anoda. Před terčem paprsek brzdí
+        děla. Za katodou je urychlován _urychlovací \at{317}[anodou]_,
+        _vychylovacími [cívkami]_ pak veden po řádcích přes celou vrstvu.
+        Zaostřuje jej _zaostřovací anoda_. Před terčem paprsek brzdí
         pole mezi signální elektrodou a síťkou, která uzavírá
         zaostřovací anodu, takže na vrstvu dopadá pomalu.
         Paprsek nabíjí povrch vrstvy záporně, a to až na potenciál \at{387}[katody].
@@ -54,8 +54,8 @@ Form351::Form351(Program& program)
         v obvodu signální elektrody a na jejím pracovním
         rezistoru vzniká napětí. Obrazový signál je tak úměrný
         změně náboje, tedy osvětlení snímaného bodu.)"});
-    activeLink(*this, {.box = {606, 473, 57, 16}, .word = QStringLiteral("cívkami"), .target = 502});
-    glossaryLabel(*this, {.box = {826, 457, 54, 16}, .word = QStringLiteral("anodou"), .hint = explanation(Term::Anode)});
+    activeLink(*this, {.box = {608, 473, 55, 16}, .word = QStringLiteral("cívkami"), .target = 502});
+    glossaryLabel(*this, {.box = {826, 457, 51, 16}, .word = QStringLiteral("anodou"), .hint = explanation(Term::Anode)});
     glossaryLabel(*this, {.box = {896, 538, 47, 16}, .word = QStringLiteral("katody"), .hint = explanation(Term::Cathode)});
 
     disadvantages(*this, {.at = {20, 702}, .width = 478, .items = {QStringLiteral("- setrvačnost, způsobující mazání a neostrost pohybujících se předmětů")}, .boxHeight = 29});
