@@ -33,14 +33,14 @@ Form352::Form352(Program& program)
 
     textPicture(*this, {.box = {532, 296, 456, 315}, .style = videoText(2), .markup = uR"(
         \drop{K}onstrukcí se plumbikon shoduje s vidikonem, jen složení
-        jeho terčové \at{123}[elektrody] je jiné. Tvoří ji přechod PIN zapojený
+        jeho terčové \at{117}[elektrody] je jiné. Tvoří ji přechod PIN zapojený
         v závěrném směru: vrstvy P a N jsou _příměsové_ polovodiče,
         vrstva I mezi nimi je polovodič _vlastní_. Před elektronkou
         stojí optická dělicí soustava, která rozloží světlo
-        snímané scény na tři základní barevné složky, které označíme [RGB].
+        snímaného obrazu na tři základní barevné složky, označované \at{415}[RGB].
         Každou složku pak zpracovává samostatná elektronka.
         \drop{P}aprskem se povrch vrstvy P, obrácený k elektronovému dělu,
-        nabíjí na týž elektrický potenciál, jaký je na \at{322}[katodě],
+        nabíjí na týž elektrický potenciál, jaký je na \at{320}[katodě],
         tedy na potenciál země. Signální elektroda má kladné napětí
         několika desítek voltů, takže přechod je zapojen v závěrném
         směru, a přechod proto tvoří [fotodiodu] citlivou na světlo.
@@ -50,9 +50,9 @@ Form352::Form352(Program& program)
         tím vyšší potenciál. Paprsek pak vrstvu P bod po bodu znovu
         nabíjí na potenciál země. Proud, který přitom náboj bodu
         neutralizuje, je tomuto náboji úměrný a tvoří obrazový signál.)"});
-    glossaryLabel(*this, {.box = {653, 315, 64, 16}, .word = QStringLiteral("elektrody"), .hint = explanation(Term::Electrode)});
+    glossaryLabel(*this, {.box = {647, 315, 64, 16}, .word = QStringLiteral("elektrody"), .hint = explanation(Term::Electrode)});
     glossaryLabel(*this, {.box = {947, 379, 32, 16}, .word = QStringLiteral("RGB"), .hint = explanation(Term::Rgb)});
-    glossaryLabel(*this, {.box = {854, 428, 43, 16}, .word = QStringLiteral("katodě"), .hint = explanation(Term::Cathode)});
+    glossaryLabel(*this, {.box = {852, 428, 43, 16}, .word = QStringLiteral("katodě"), .hint = explanation(Term::Cathode)});
     activeLink(*this, {.box = {720, 477, 61, 16}, .word = QStringLiteral("fotodiodu"), .target = 513});
     glossaryLabel(*this, {.box = {798, 493, 52, 16}, .word = QStringLiteral("elektron"), .hint = explanation(Term::Electron)});
     glossaryLabel(*this, {.box = {855, 493, 26, 16}, .word = QStringLiteral("díra"), .hint = explanation(Term::Hole)});
