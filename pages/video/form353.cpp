@@ -37,11 +37,11 @@ Form353::Form353(Program& program)
 
     textPicture(*this, {.box = {454, 352, 535, 102}, .style = videoText(), .markup = uR"(
         \drop{K}aždý prvek CCD se skládá z velkého množství buněk složených z kovových
-        \at{34}*[elektrod]*, izolační vrstvy _oxidu_ a vrstvy _polovodiče_. Každá buňka má svou
+        \at{34}_[elektrod]_, izolační vrstvy _oxidu_ a vrstvy _polovodiče_. Každá buňka má svou
         _kovovou elektrodu_. Kladné napětí přivedené na ni odpudí kladné nosiče
         náboje (díry) hlouběji do polovodiče. Pod elektrodou vznikne ochuzená oblast,
         v níž nejsou žádné volné nosiče náboje, tzv. _potenciálová jáma_ (obr. 1).)"});
-    glossaryLabel(*this, {.box = {487, 369, 59, 16}, .word = QStringLiteral("elektrod"), .hint = explanation(Term::Electrode)});
+    glossaryLabel(*this, {.box = {487, 369, 54, 16}, .word = QStringLiteral("elektrod"), .hint = explanation(Term::Electrode)});
 
     loadedImage(*this, {684, 91, 320, 240}, QStringLiteral("data\\video068.jpg"));
     loadedImage(*this, {680, 512, 287, 220}, QStringLiteral("data\\video070.bmp"));
