@@ -77,11 +77,11 @@ Form102::Form102(Program& program)
     contentPath(*this, {.entries = {audioRootEntry(), sensorsEntry()}});
 
     textPicture(*this, {.box = {20, 131, 648, 70}, .markup = uR"(
-        \drop{S}nímací prvky zvuku jsou \at{193}[elektroakustickými měniči] (obdobně jako
+        \drop{S}nímací prvky zvuku jsou \at{189}[elektroakustickými měniči] (obdobně jako
         \at{30}\span{144}[elektrooptické měniče] ve videotechnice), které převádějí akustické signály na elektrické.
         Nazýváme je *MIKROFONY* a rozlišujeme je podle principu činnosti. Volba typu mikrofonu
         rozhoduje o kvalitě veškerého dalšího zpracování zvukového signálu.)"});
-    activeLink(*this, {.box = {211, 132, 167, 16}, .word = QStringLiteral("elektroakustickými měniči"), .target = 503});
+    activeLink(*this, {.box = {207, 132, 167, 16}, .word = QStringLiteral("elektroakustickými měniči"), .target = 503});
     activeLink(*this, {.box = {49, 148, 146, 16}, .word = QStringLiteral("elektrooptické měniče"), .target = 350});
 
     propertyColumn(*this);

@@ -26,11 +26,11 @@ Form104::Form104(Program& program)
         \drop{D}opadající zvukové vlny
         rozkmitají membránu a s ní
         i cívku. Cívka se tak pohybuje
-        v \span{118}[magnetickém poli] \at{136}magnetu
+        v \span{119}[magnetickém poli] magnetu
         a indukuje se v ní *napětí*.)"});
     activeLink(*this, {.box = {34, 192, 184, 16}, .word = QStringLiteral("elektrodynamického měniče"), .target = 504});
     activeLink(*this, {.box = {218, 241, 47, 16}, .word = QStringLiteral("cívkou"), .target = 502});
-    glossaryLabel(*this, {.box = {48, 322, 121, 16}, .word = QStringLiteral("magnetickém poli"),
+    glossaryLabel(*this, {.box = {45, 322, 121, 16}, .word = QStringLiteral("magnetickém poli"),
                           .hint = explanation(Term::MagneticField)});
 
     loadedImage(*this, {20, 381, 250, 367}, QStringLiteral("data\\audio011.jpg"));

@@ -42,7 +42,7 @@ Form105::Form105(Program& program)
         rozkmitají membránu, a tím mění
         vzdálenost mezi elektrodami.
         Kondenzátor tak v rytmu zvuku mění
-        i svou \at{44}\span{58}[kapacitu]. Změny náboje
+        i svou \at{42}\span{58}[kapacitu]. Změny náboje
         vyvolávají proud, který na sériovém
         rezistoru _R_ vytváří úbytek napětí
         odpovídající zvukovému signálu.)"});
@@ -50,7 +50,7 @@ Form105::Form105(Program& program)
     glossaryLabel(*this, {.box = {201, 215, 56, 16}, .word = QStringLiteral("elektrod"),
                           .hint = explanation(Term::Electrode)});
     activeLink(*this, {.box = {41, 298, 93, 16}, .word = QStringLiteral("kondenzátoru"), .target = 520});
-    glossaryLabel(*this, {.box = {86, 429, 60, 16}, .word = QStringLiteral("kapacitu"),
+    glossaryLabel(*this, {.box = {84, 429, 60, 16}, .word = QStringLiteral("kapacitu"),
                           .hint = explanation(Term::Capacitance)});
 
     figureCaption(*this, {777, 473}, QStringLiteral("Obr. Elektrostatický mikrofon"));

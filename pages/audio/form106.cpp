@@ -16,12 +16,12 @@ Form106::Form106(Program& program)
 
     textPicture(*this, {.box = {34, 158, 618, 85}, .markup = uR"(
         \drop{E}lektretový mikrofon pracuje na principu \at{278}\span{166}[elektrostatického měniče] stejně jako
-        u \at{47}\span{185}[elektrostatického mikrofonu]. Jedna z jeho dvou kovových \at{423}\span{54}[elektrod] však nese vrstvu
+        u \at{43}\span{185}[elektrostatického mikrofonu]. Jedna z jeho dvou kovových \at{423}\span{54}[elektrod] však nese vrstvu
         _elektretu_ – dielektrika s trvalým elektrickým nábojem, které v mikrofonu vytváří
         stálé elektrické pole. Není proto potřeba vysoké polarizační napětí a mikrofon může
         být velmi malý; jeho vestavěný zesilovač napájí malá baterie.)"});
     activeLink(*this, {.box = {311, 159, 168, 16}, .word = QStringLiteral("elektrostatického měniče"), .target = 506});
-    activeLink(*this, {.box = {80, 175, 185, 16}, .word = QStringLiteral("elektrostatického mikrofonu"), .target = 105});
+    activeLink(*this, {.box = {76, 175, 185, 16}, .word = QStringLiteral("elektrostatického mikrofonu"), .target = 105});
     glossaryLabel(*this, {.box = {456, 175, 56, 16}, .word = QStringLiteral("elektrod"),
                           .hint = explanation(Term::Electrode)});
 

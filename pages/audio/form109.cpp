@@ -22,7 +22,7 @@ Form109::Form109(Program& program)
         spojena přes _převodní můstek_ s _piezoelektrickým_
         _krystalem_. Krystal namáhaný tlakem zvukových vln
         se deformuje a na jeho protilehlých plochách vzniká
-        elektrické *napětí*, jež se pak snímá kovovými \at{298}\span{79}[elektrodami].)"});
+        elektrické *napětí*, jež se poté snímá kovovými \at{298}\span{79}[elektrodami].)"});
     activeLink(*this, {.box = {403, 191, 162, 16}, .word = QStringLiteral("piezoelektrického měniče"), .target = 507});
     glossaryLabel(*this, {.box = {671, 256, 79, 16}, .word = QStringLiteral("elektrodami"),
                           .hint = explanation(Term::Electrode)});

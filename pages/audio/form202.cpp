@@ -54,11 +54,11 @@ Form202::Form202(Program& program)
     arrowIcon(*this, {646, 313}, Direction::Down);
 
     textPicture(*this, {.box = {36, 288, 600, 84}, .markup = uR"(
-        \drop{M}agnetofonová hlava je v podstatě \at{261}[cívkou] navinutou na prstenci
+        \drop{M}agnetofonová hlava je v zásadě jen \at{264}[cívkou] navinutou na prstenci
         z magneticky dobře vodivého materiálu. V místě dotyku s páskem je prstenec
         přerušen úzkou _štěrbinou_ vyplněnou diamagnetickým materiálem. Hlavy jsou
         _záznamové_, _mazací_ a _snímací_, nebo _univerzální_ (záznamové i snímací) a mazací.)"});
-    activeLink(*this, {.box = {296, 289, 42, 16}, .word = QStringLiteral("cívkou"), .target = 502});
+    activeLink(*this, {.box = {299, 289, 42, 16}, .word = QStringLiteral("cívkou"), .target = 502});
 
     loadedImage(*this, {40, 392, 338, 336}, QStringLiteral("data\\audio073.bmp"));
     textPicture(*this, {.box = {404, 392, 284, 184}, .markup = uR"(

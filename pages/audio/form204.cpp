@@ -30,7 +30,7 @@ Form204::Form204(Program& program)
     figureCaptionWrapped(*this, {51, 401, 156, 30}, QStringLiteral("Jednotlivé vrstvy lisovaného kompaktního disku CD-ROM"));
 
     textPicture(*this, {.box = {31, 461, 964, 54}, .markup = uR"(
-        \drop{P}ři čtení disku se využívá odrazu \at{238}[laserového paprsku] \at{369}od _odrazové vrstvy_, která je zároveň vrstvou záznamovou: v místě,
+        \drop{P}ři čtení disku se využívá odrazu \at{238}[laserového paprsku] od _odrazové vrstvy_, která je zároveň vrstvou záznamovou: v místě,
         kde není pit, je odraz největší, v místě pitu se paprsek rozptýlí. _Ochranná vrstva_ a _čirá polykarbonátová vrstva_ chrání
         odrazovou záznamovou vrstvu; na ochranné vrstvě bývá natištěn popisek disku.)"});
     glossaryLabel(*this, {.box = {268, 462, 126, 16}, .word = QStringLiteral("laserového paprsku"),

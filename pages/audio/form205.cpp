@@ -18,7 +18,7 @@ Form205::Form205(Program& program)
     levelBand(*this, {.left = 16, .right = 1005, .y = 125, .icon = {11, 121}});
     textPicture(*this, {.box = {32, 154, 556, 86}, .markup = uR"(
         \drop{C}D-R je dnes nejrozšířenější disk pro jednorázový zápis. Vypalovací mechanika
-        při zápisu vysoce výkonným \at{222}[laserem] \at{278}nevratně propálí
+        při zápisu vysoce výkonovým \at{222}[laserem] \at{278}nevratně propálí
         _záznamovou vrstvu_ z \at{138}[fotosenzitivního barviva] a vytvoří v ní pity. Barvivo dává disku
         jeho barvu i odrazivost: od zlaté, která odráží nejvíce, přes odstíny zelené a modré
         až po černou, jejíž odrazivost je nižší.)"});
