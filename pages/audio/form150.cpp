@@ -44,10 +44,9 @@ void propertyColumn(Page& page)
                        .captionAt = QPoint(683, 343), .markup = uR"(
         je střední efektivní akustický tlak v daném
         pásmu kmitočtů, naměřený na akustické ose
-        reproduktoru ve vzdálenosti 1 m při
-        jmenovitém příkonu 1 VA. Většinou se udává
-        v dB vztažených k referenční hodnotě
-        2 · 10\sup{-5} Pa.)"});
+        reproduktoru ve vzdálenosti 1 m při příkonu
+        1 VA. Většinou se udává v dB vztažených
+        k referenční hodnotě 2 · 10\sup{-5} Pa.)"});
     propertyBox(page, {.box = {683, 483, 321, 94}, .caption = QStringLiteral("KMITOČTOVÁ CHARAKTERISTIKA"), .markup = uR"(
         je závislost hladiny akustického tlaku
         v bodě před reproduktorem na kmitočtu
