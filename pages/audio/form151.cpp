@@ -31,7 +31,7 @@ Form151::Form151(Program& program)
     lower.top = 3;
     textPicture(*this, {.box = {35, 367, 536, 331}, .style = lower, .markup = uR"(
         \drop{E}lektrodynamický reproduktor se skládá z _magnetického obvodu_, _membrány_
-        a _kmitací_ \at{92}[cívky]. Magnetický obvod tvoří prstencový permanentní
+        a _kmitací \at{92}[cívky]_. Magnetický obvod tvoří prstencový permanentní
         magnet, v jehož válcové vzduchové mezeře je uložena kmitací cívka, pevně spojená
         s membránou. Pružný okraj a _středicí membrána_ drží membránu v _koši_ a zajišťují,
         aby se pohybovala jako píst, celou plochou stejně dopředu a dozadu. Membrána

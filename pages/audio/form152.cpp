@@ -25,7 +25,7 @@ Form152::Form152(Program& program)
     lower.top = 1;
     textPicture(*this, {.box = {35, 219, 342, 231}, .style = lower, .markup = uR"(
         \drop{T}lakový reproduktor se skládá z _magnetického_
-        _obvodu_, _membrány_, _pohyblivé_ \at{222}[cívky], _tlakové_
+        _obvodu_, _membrány_, _pohyblivé \at{222}[cívky]_, _tlakové_
         _komory_ a _zvukovodu_ (trychtýře). Princip činnosti
         je v podstatě stejný jako u elektrodynamického \at{300}[přímo]
         [vyzařujícího reproduktoru], jeho membrána,
