@@ -14,15 +14,20 @@ Form106::Form106(Program& program)
     mainPanelFrame(*this, {20, 139, 645, 529});
     levelBand(*this, {.left = 26, .right = 666});
 
-    textPicture(*this, {.box = {34, 158, 618, 85}, .markup = uR"(
+    // Set 3 px lower, so the drop cap keeps clear of the level band's small
+    // gear; the highlights follow 2 px, which centres their words in them and
+    // keeps the first line's descenders off the second line's highlights.
+    TextStyle lower;
+    lower.top = 3;
+    textPicture(*this, {.box = {34, 158, 618, 85}, .style = lower, .markup = uR"(
         \drop{E}lektretový mikrofon pracuje na principu \at{278}\span{166}[elektrostatického měniče] stejně jako
         u \at{43}\span{185}[elektrostatického mikrofonu]. Jedna z jeho dvou kovových \at{423}\span{54}[elektrod] však nese vrstvu
         _elektretu_ – dielektrika s trvalým elektrickým nábojem, které v mikrofonu vytváří
         stálé elektrické pole. Není proto potřeba vysoké polarizační napětí a mikrofon může
         být velmi malý; jeho vestavěný zesilovač napájí malá baterie.)"});
-    activeLink(*this, {.box = {311, 159, 168, 16}, .word = QStringLiteral("elektrostatického měniče"), .target = 506});
-    activeLink(*this, {.box = {76, 175, 185, 16}, .word = QStringLiteral("elektrostatického mikrofonu"), .target = 105});
-    glossaryLabel(*this, {.box = {456, 175, 56, 16}, .word = QStringLiteral("elektrod"),
+    activeLink(*this, {.box = {311, 161, 168, 16}, .word = QStringLiteral("elektrostatického měniče"), .target = 506});
+    activeLink(*this, {.box = {76, 177, 185, 16}, .word = QStringLiteral("elektrostatického mikrofonu"), .target = 105});
+    glossaryLabel(*this, {.box = {456, 177, 56, 16}, .word = QStringLiteral("elektrod"),
                           .hint = explanation(Term::Electrode)});
 
     // The small photo overlaps the drawing and the tall photo, so it is drawn
