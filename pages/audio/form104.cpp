@@ -21,7 +21,7 @@ Form104::Form104(Program& program)
         \at{0}\span{184}[elektrodynamického měniče].
         Tvoří jej permanentní _magnet_
         a kovová _membrána_, která
-        je napevno spojena s lehkou \at{187}\span{43}[cívkou].
+        je napevno spojena s lehkou \at{186}\span{44}[cívkou].
 
         \drop{D}opadající zvukové vlny
         rozkmitají membránu a s ní

@@ -16,7 +16,7 @@ Form108::Form108(Program& program)
     textPicture(*this, {.box = {30, 161, 546, 85}, .markup = uR"(
         \drop{E}lektromagnetický mikrofon je založen na principu \at{343}\span{195}[elektromagnetického měniče].
         Svou konstrukcí je obdobou \at{211}\span{204}[elektrodynamického mikrofonu], avšak
-        [cívka] je zde pevná a není spojena s membránou. Pohyb _kotvy_ spojené
+        \span{36}[cívka] je zde pevná a není spojena s membránou. Pohyb _kotvy_ spojené
         s _membránou_ (nebo pohyb samotné membrány) mění _magnetický tok_
         procházející cívkou, a tím se v cívce indukuje *napětí*.)"});
     activeLink(*this, {.box = {372, 162, 197, 16}, .word = QStringLiteral("elektromagnetického měniče"), .target = 505});
