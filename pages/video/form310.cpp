@@ -21,18 +21,18 @@ Form310::Form310(Program& program)
 
     // The picture is taller than its image, which shows only its first lines:
     // the whole text has to stand in them.
-    TextStyle clipped = videoText(1);
+    TextStyle clipped = videoText(5);
     clipped.size = {648, 359};
     image(*this, {.box = {27, 128, 646, 104}, .picture = typeset(uR"(
         \drop{V} okamžiku, kdy se na obě soustavy [elektrod] segmentů (bodů) displeje přivede napětí,
-        začnou \at{82}[kapalné krystaly] měnit \span{77}[úhel stáčení|stáčení] (\at{323}\span{60}[polarizaci]\at{384}) světla podle velikosti napětí.
+        začnou \at{82}[kapalné krystaly] měnit \span{77}[úhel stáčení|stáčení] (\at{320}\span{60}[polarizaci]) světla podle velikosti napětí.
         Při určité hodnotě napětí se molekuly srovnají ve směru pole a stáčení zcela zmizí: světlo
         projde vrstvou krystalů beze změny, jeho kmity budou kolmé k propustnému směru další
         polarizační mřížky (filtru) a ta je zadrží. Displej se v tomto místě stane neprůhledným.
         Změnou napětí lze tedy plynule měnit útlum procházejícího světla, a tím i jas obrazového bodu.)", clipped)});
-    glossaryLabel(*this, {.box = {291, 129, 58, 16}, .word = QStringLiteral("elektrod"), .hint = explanation(Term::Electrode)});
-    activeLink(*this, {.box = {107, 146, 112, 16}, .word = QStringLiteral("kapalné krystaly"), .target = 501});
-    glossaryLabel(*this, {.box = {349, 146, 62, 16}, .word = QStringLiteral("polarizaci"), .hint = explanation(Term::Polarization)});
+    glossaryLabel(*this, {.box = {291, 133, 58, 16}, .word = QStringLiteral("elektrod"), .hint = explanation(Term::Electrode)});
+    activeLink(*this, {.box = {107, 150, 112, 16}, .word = QStringLiteral("kapalné krystaly"), .target = 501});
+    glossaryLabel(*this, {.box = {346, 150, 61, 16}, .word = QStringLiteral("polarizaci"), .hint = explanation(Term::Polarization)});
 
     loadedImage(*this, {302, 234, 341, 214}, QStringLiteral("data\\video036.bmp"), true);
 
