@@ -135,14 +135,22 @@ void lapel(QPainter& p)
     soundArriving(p, QPointF(61, 23), 150, 16, 7);
 }
 
-// A small round capsule on its two leads, `size` wide, its left edge at `x`.
-void capsuleAt(QPainter& p, qreal x, qreal size)
+// The can of a small round capsule, `size` wide, its left edge at `x`; its
+// upper face, drawn, is returned for what stands on it.
+QRectF capsuleCan(QPainter& p, qreal x, qreal size)
 {
     body(p, QRectF(x, 30, size, size * 0.55), 3, steel);
     const QRectF face(x, 18, size, size * 0.5);
     p.setPen(pen(darkSteel, 1));
     p.setBrush(shaded(face, steel));
     p.drawEllipse(face);
+    return face;
+}
+
+// A small round capsule on its two leads, `size` wide, its left edge at `x`.
+void capsuleAt(QPainter& p, qreal x, qreal size)
+{
+    const QRectF face = capsuleCan(p, x, size);
     p.setBrush(plastic);
     p.drawEllipse(face.adjusted(size * 0.3, size * 0.14, -size * 0.3, -size * 0.14));
     p.setPen(pen(copper, 1.6));
@@ -156,11 +164,7 @@ void capsuleAt(QPainter& p, qreal x, qreal size)
 // lead.
 void capsuleBackAt(QPainter& p, qreal x, qreal size)
 {
-    body(p, QRectF(x, 30, size, size * 0.55), 3, steel);
-    const QRectF face(x, 18, size, size * 0.5);
-    p.setPen(pen(darkSteel, 1));
-    p.setBrush(shaded(face, steel));
-    p.drawEllipse(face);
+    const QRectF face = capsuleCan(p, x, size);
     const QColor board(0x3d, 0x7a, 0x4a);
     const QRectF inner = face.adjusted(size * 0.08, size * 0.04, -size * 0.08, -size * 0.04);
     p.setPen(pen(board.darker(150), 0.8));
