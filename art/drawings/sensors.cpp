@@ -75,6 +75,100 @@ void cameraTube(QPainter& p, const QColor& target, bool coils)
 void vidicon(QPainter& p) { cameraTube(p, QColor(0x7b, 0x5a, 0x3a), false); }
 void plumbicon(QPainter& p) { cameraTube(p, QColor(0xd4, 0xb0, 0x3a), false); }
 
+// The objective in front of a tube, its image thrown onto the target.
+void objective(QPainter& p, const QRectF& barrel, qreal targetX, qreal imageTop, qreal imageBottom)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xff, 0xf0, 0xa0, 140));
+    const qreal middle = barrel.center().y();
+    p.drawPolygon(QPolygonF{QPointF(barrel.right(), middle - barrel.height() * 0.3), QPointF(targetX, imageTop),
+                            QPointF(targetX, imageBottom), QPointF(barrel.right(), middle + barrel.height() * 0.3)});
+    body(p, barrel, 3, QColor(0x2a, 0x2e, 0x34));
+    p.setPen(pen(darkSteel, 0.8));
+    for (qreal x = barrel.left() + 6; x < barrel.right() - 2; x += 5)
+        p.drawLine(QPointF(x, barrel.top() + 1), QPointF(x, barrel.bottom() - 1));
+    p.setPen(pen(ink, 1));
+    p.setBrush(glass);
+    p.drawEllipse(QRectF(barrel.left() - 4, barrel.top() + 2, 8, barrel.height() - 4));
+}
+
+// The vidicon as it sits in a camera: the long focusing coil round the whole
+// tube, the deflection coils inside it over the front half, the objective
+// before the target. Cut along the axis, so the coils show above and below.
+void vidiconInCoils(QPainter& p)
+{
+    objective(p, QRectF(8, 32, 34, 36), 62, 34, 66);
+    p.save();
+    p.translate(48, 0);
+    cameraTube(p, QColor(0x7b, 0x5a, 0x3a), false);
+    p.restore();
+    // The deflection coils: two pairs at right angles, one pair seen in the cut.
+    p.setPen(pen(QColor(0x2f, 0x6a, 0x4a), 0.6));
+    for (const qreal y : {22.0, 70.0}) {
+        const QRectF yoke(74, y, 64, 8);
+        p.setBrush(shaded(yoke, QColor(0x5f, 0x9a, 0x74)));
+        p.drawRoundedRect(yoke, 2, 2);
+        for (qreal x = yoke.left() + 4; x < yoke.right(); x += 4)
+            p.drawLine(QPointF(x, yoke.top() + 1), QPointF(x, yoke.bottom() - 1));
+    }
+    winding(p, QRectF(68, 10, 116, 11), 20);
+    winding(p, QRectF(68, 79, 116, 11), 20);
+    p.setPen(pen(darkSteel, 0.6));
+    p.drawLine(QPointF(150, 9), QPointF(150, 4));
+    label(p, QPointF(152, 3), QStringLiteral("zaostřovací cívka"), 6.5, darkSteel, false, Qt::AlignLeft);
+    label(p, QPointF(106, 96), QStringLiteral("vychylovací cívky"), 6.5, QColor(0x2f, 0x6a, 0x4a));
+    label(p, QPointF(25, 78), QStringLiteral("objektiv"), 6.5, darkSteel);
+}
+
+// A colour camera opened: the objective, the splitting mirrors, and one
+// plumbicon in its coils for each of the three colours.
+void plumbiconCamera(QPainter& p)
+{
+    p.setPen(pen(QColor(0x80, 0x88, 0x92), 1.2));
+    p.setBrush(QColor(0xf2, 0xf3, 0xf5));
+    p.drawRoundedRect(QRectF(34, 2, 174, 120), 6, 6);
+    body(p, QRectF(2, 46, 34, 28), 3, QColor(0x2a, 0x2e, 0x34));
+    p.setPen(pen(ink, 1));
+    p.setBrush(glass);
+    p.drawEllipse(QRectF(0, 48, 6, 24));
+
+    const QColor white(0xff, 0xee, 0xa0);
+    const auto run = [&p](QPointF from, QPointF to, QColor colour) {
+        colour.setAlpha(160);
+        QPen band = pen(colour, 4);
+        band.setCapStyle(Qt::FlatCap);
+        p.setPen(band);
+        p.drawLine(from, to);
+    };
+    // The first mirror turns red up, the second blue down; green goes on.
+    run({36, 60}, {58, 60}, white);
+    run({58, 60}, {80, 60}, QColor(0x5e, 0xb8, 0xb0));
+    run({58, 60}, {58, 22}, phosphorRed);
+    run({58, 22}, {104, 22}, phosphorRed);
+    run({80, 60}, {104, 60}, phosphorGreen);
+    run({80, 60}, {80, 98}, phosphorBlue);
+    run({80, 98}, {104, 98}, phosphorBlue);
+    p.setPen(pen(darkSteel, 1.4));
+    for (const QPointF centre : {QPointF(58, 60), QPointF(58, 22)})
+        p.drawLine(centre + QPointF(-5, 5), centre + QPointF(5, -5));
+    for (const QPointF centre : {QPointF(80, 60), QPointF(80, 98)})
+        p.drawLine(centre + QPointF(-5, -5), centre + QPointF(5, 5));
+
+    const struct { qreal y; QColor colour; const char* name; } tubes[] = {
+        {22, phosphorRed, "R"}, {60, phosphorGreen, "G"}, {98, phosphorBlue, "B"}};
+    constexpr qreal scale = 0.6;
+    for (const auto& tube : tubes) {
+        p.save();
+        p.translate(104 - 14 * scale, tube.y - 50 * scale);
+        p.scale(scale, scale);
+        cameraTube(p, QColor(0xd4, 0xb0, 0x3a), true);
+        p.restore();
+        label(p, QPointF(198, tube.y), QString::fromLatin1(tube.name), 8, tube.colour.darker(120), true);
+    }
+    label(p, QPointF(19, 84), QStringLiteral("objektiv"), 6.5, darkSteel);
+    label(p, QPointF(69, 114), QStringLiteral("zrcadla"), 6.5, darkSteel);
+}
+
 void vidiconSection(QPainter& p)
 {
     // Lens image on the target; the beam scans it line by line.
@@ -252,6 +346,8 @@ const bool registered = registerKind(QStringLiteral("camera:ccd"), {142, 100}, c
     && registerKind(QStringLiteral("camera:studio"), {136, 124}, studioCamera)
     && registerKind(QStringLiteral("sensor:vidicon"), {160, 100}, vidicon)
     && registerKind(QStringLiteral("sensor:plumbicon"), {160, 100}, plumbicon)
+    && registerKind(QStringLiteral("sensor:vidiconInCoils"), {214, 100}, vidiconInCoils)
+    && registerKind(QStringLiteral("sensor:plumbiconCamera"), {210, 124}, plumbiconCamera)
     && registerKind(QStringLiteral("sensor:vidiconSection"), {214, 100}, vidiconSection)
     && registerKind(QStringLiteral("sensor:plumbiconTarget"), {250, 128}, plumbiconTarget)
     && registerKind(QStringLiteral("sensor:chip"), {160, 116}, chip)
