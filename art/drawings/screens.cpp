@@ -192,6 +192,41 @@ void panelOfDigits(QPainter& p, const QColor& background, const QColor& on, cons
 void ledSeven(QPainter& p) { panelOfDigits(p, QColor(0x22, 0x20, 0x22), QColor(0xff, 0x3b, 0x30), QColor(0x44, 0x2a, 0x2a)); }
 void lcdSeven(QPainter& p) { panelOfDigits(p, QColor(0xb9, 0xc4, 0xa4), QColor(0x22, 0x28, 0x22), QColor(0xa9, 0xb4, 0x96)); }
 
+// A pocket calculator: the older, passive kind of liquid-crystal display,
+// dark segments on a grey-green field, lit by the room, not from behind.
+void calculator(QPainter& p)
+{
+    body(p, QRectF(14, 2, 92, 124), 8, QColor(0x4a, 0x4f, 0x57));
+    // The solar cell above the display.
+    p.setPen(pen(QColor(0x2a, 0x22, 0x1c), 0.8));
+    p.setBrush(QColor(0x5a, 0x3e, 0x30));
+    p.drawRect(QRectF(60, 8, 38, 8));
+    p.setPen(pen(QColor(0x7a, 0x5e, 0x4e), 0.5));
+    for (qreal x = 69.5; x < 98; x += 9.5)
+        p.drawLine(QPointF(x, 8), QPointF(x, 16));
+    body(p, QRectF(20, 20, 80, 30), 3, QColor(0x2a, 0x2e, 0x34));
+    const QColor field(0xb9, 0xc4, 0xa4);
+    p.setPen(pen(QColor(0x8a, 0x94, 0x7a), 0.6));
+    p.setBrush(field);
+    p.drawRect(QRectF(25, 24, 70, 22));
+    const char* digits[] = {"abcdg", "bc", "bcfg", "bc", "acdfg"};
+    p.save();
+    p.translate(32, 26.5);
+    p.scale(0.24, 0.24);
+    for (int i = 0; i < 5; ++i)
+        digit(p, QPointF(i * 50, 0), QString::fromLatin1(digits[i]), QColor(0x22, 0x28, 0x22), QColor(0xb0, 0xbb, 0x9c));
+    p.restore();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x22, 0x28, 0x22));
+    p.drawEllipse(QPointF(43.6, 42.6), 0.9, 0.9);
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const bool operation = column == 3 || row == 0;
+            body(p, QRectF(22 + column * 20, 58 + row * 13, 16, 9), 2,
+                 operation ? QColor(0x8e, 0x96, 0xa0) : QColor(0xd9, 0xdc, 0xe0));
+        }
+}
+
 // --- matrix displays ---
 
 void dotMatrix(QPainter& p, QPointF origin, int columns, const char* const* rows, qreal pitch, const QColor& on,
@@ -386,6 +421,7 @@ void mosaicMobile(QPainter& p)
 
 const bool registered = registerKind(QStringLiteral("screen:crt"), {140, 114}, crt)
     && registerKind(QStringLiteral("screen:lcd"), {160, 116}, lcd)
+    && registerKind(QStringLiteral("screen:calculator"), {120, 128}, calculator)
     && registerKind(QStringLiteral("screen:plasma"), {160, 116}, plasma)
     && registerKind(QStringLiteral("screen:plasmaMonitor"), {160, 114}, plasmaMonitor)
     && registerKind(QStringLiteral("screen:laptop"), {160, 108}, laptop)
