@@ -178,6 +178,72 @@ void rear(QPainter& p)
         p.drawLine(QPointF(24, y), QPointF(116, y));
 }
 
+// The landscape the rear-projection screens show, over any area.
+void rearPicture(QPainter& p, const QRectF& area)
+{
+    p.save();
+    p.setClipRect(area);
+    QLinearGradient sky(area.topLeft(), area.bottomLeft());
+    sky.setColorAt(0, QColor(0x5b, 0x9b, 0xd8));
+    sky.setColorAt(1, QColor(0xbf, 0xe0, 0xf2));
+    p.fillRect(area, sky);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x4f, 0x9a, 0x52));
+    const qreal w = area.width(), h = area.height();
+    p.drawEllipse(QRectF(area.left() - w * 0.1, area.top() + h * 0.68, w * 0.7, h * 0.6));
+    p.drawEllipse(QRectF(area.left() + w * 0.4, area.top() + h * 0.76, w * 0.75, h * 0.6));
+    p.setBrush(QColor(0xff, 0xe3, 0x8a));
+    p.drawEllipse(QPointF(area.left() + w * 0.78, area.top() + h * 0.25), h * 0.09, h * 0.09);
+    p.restore();
+}
+
+// A wall of rear-projection cubes: each cube throws its part of the picture
+// onto its own screen, the thin seams between them show.
+void rearWall(QPainter& p)
+{
+    body(p, QRectF(6, 4, 148, 80), 2, QColor(0x2a, 0x2e, 0x34));
+    rearPicture(p, QRectF(9, 7, 142, 74));
+    p.setPen(pen(QColor(0x1c, 0x1e, 0x22), 1));
+    for (const qreal x : {56.3, 103.7})
+        p.drawLine(QPointF(x, 7), QPointF(x, 81));
+    p.drawLine(QPointF(9, 44), QPointF(151, 44));
+    body(p, QRectF(6, 84, 148, 22), 2, QColor(0x4a, 0x4f, 0x57));
+    p.setPen(pen(QColor(0x6a, 0x71, 0x7a), 0.8));
+    for (const qreal x : {53.3, 106.7})
+        p.drawLine(QPointF(x, 86), QPointF(x, 104));
+    // A presenter beside the wall, for its size.
+    p.setPen(pen(ink, 1));
+    p.setBrush(QColor(0xe7, 0xc7, 0xa8));
+    p.drawEllipse(QPointF(166, 62), 4, 4);
+    p.setBrush(QColor(0x4a, 0x74, 0xb8));
+    p.drawRoundedRect(QRectF(161, 67, 10, 22), 3, 3);
+    p.setPen(pen(ink, 2));
+    p.drawLine(QPointF(164, 89), QPointF(164, 106));
+    p.drawLine(QPointF(168, 89), QPointF(168, 106));
+    p.setPen(pen(ink, 1.2));
+    p.drawLine(QPointF(162, 70), QPointF(150, 60));
+}
+
+// A rear-projection set seen from the front and the side: the shallow top
+// round the screen, the deep back below where the projector and mirror sit.
+void rearSide(QPainter& p)
+{
+    const QColor shell(0x3a, 0x3f, 0x47);
+    p.setPen(pen(shell.darker(170), 1.2));
+    p.setBrush(shaded(QRectF(64, 0, 44, 104), QColor(0x2e, 0x32, 0x38), false));
+    p.drawPolygon(QPolygonF{QPointF(66, 8), QPointF(78, 2), QPointF(104, 42), QPointF(104, 88), QPointF(66, 104)});
+    p.setBrush(QColor(0x55, 0x5b, 0x64));
+    p.drawPolygon(QPolygonF{QPointF(6, 8), QPointF(66, 8), QPointF(78, 2), QPointF(18, 2)});
+    body(p, QRectF(6, 8, 60, 96), 2, shell);
+    p.setPen(Qt::NoPen);
+    p.setBrush(screen);
+    p.drawRect(QRectF(10, 12, 52, 42));
+    rearPicture(p, QRectF(11, 13, 50, 40));
+    p.setPen(pen(QColor(0x6a, 0x71, 0x7a), 0.8));
+    for (qreal y = 62; y < 100; y += 4)
+        p.drawLine(QPointF(12, y), QPointF(60, y));
+}
+
 void rearPrinciple(QPainter& p)
 {
     // Projector low in the cabinet, a mirror folding the beam onto the back
@@ -215,6 +281,8 @@ const bool registered = registerKind(QStringLiteral("projector:body"), {160, 96}
     && registerKind(QStringLiteral("projector:lamp"), {120, 120}, lamp)
     && registerKind(QStringLiteral("projector:principle"), {186, 130}, principle)
     && registerKind(QStringLiteral("projector:rear"), {140, 128}, rear)
+    && registerKind(QStringLiteral("projector:rearWall"), {176, 110}, rearWall)
+    && registerKind(QStringLiteral("projector:rearSide"), {110, 106}, rearSide)
     && registerKind(QStringLiteral("projector:rearPrinciple"), {200, 132}, rearPrinciple);
 
 } // namespace
