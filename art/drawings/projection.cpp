@@ -244,6 +244,47 @@ void rearSide(QPainter& p)
         p.drawLine(QPointF(12, y), QPointF(60, y));
 }
 
+// A data projector on a table throwing its picture onto a screen at the
+// side: the picture is seen by the light the screen reflects.
+void projecting(QPainter& p)
+{
+    const QPolygonF sheet{QPointF(100, 10), QPointF(164, 4), QPointF(164, 78), QPointF(100, 66)};
+    const QPointF lens(56, 90);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xff, 0xf3, 0xc0, 120));
+    p.drawPolygon(QPolygonF{lens + QPointF(0, -2), sheet[0], sheet[1], sheet[2], lens + QPointF(0, 2)});
+    // The screen on its stand.
+    p.setPen(pen(darkSteel, 1.6));
+    p.drawLine(QPointF(134, 70), QPointF(134, 114));
+    p.drawLine(QPointF(124, 116), QPointF(144, 112));
+    QTransform onSheet;
+    const QRectF flat(0, 0, 64, 48);
+    if (QTransform::quadToQuad(QPolygonF{flat.topLeft(), flat.topRight(), flat.bottomRight(), flat.bottomLeft()}, sheet,
+                               onSheet)) {
+        p.save();
+        p.setTransform(onSheet, true);
+        rearPicture(p, flat);
+        p.restore();
+    }
+    p.setPen(pen(QColor(0x80, 0x88, 0x92), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(sheet);
+    // The table and the projector seen from the side, its lens towards the screen.
+    body(p, QRectF(2, 98, 66, 5), 1, QColor(0xb0, 0x8a, 0x5e));
+    p.setPen(pen(QColor(0x7a, 0x5c, 0x3a), 2));
+    p.drawLine(QPointF(10, 103), QPointF(10, 120));
+    p.drawLine(QPointF(60, 103), QPointF(60, 120));
+    QPainterPath shell;
+    shell.addRoundedRect(QRectF(12, 80, 40, 17), 5, 5);
+    p.setPen(pen(QColor(0x80, 0x88, 0x92), 1));
+    p.setBrush(shaded(QRectF(12, 80, 40, 17), QColor(0xe4, 0xe7, 0xeb), false));
+    p.drawPath(shell);
+    body(p, QRectF(50, 84, 6, 12), 1.5, QColor(0x30, 0x34, 0x3a));
+    p.setPen(pen(QColor(0x9a, 0xa1, 0xaa), 0.8));
+    for (qreal x = 18; x < 32; x += 3)
+        p.drawLine(QPointF(x, 84), QPointF(x, 93));
+}
+
 void rearPrinciple(QPainter& p)
 {
     // Projector low in the cabinet, a mirror folding the beam onto the back
@@ -283,6 +324,7 @@ const bool registered = registerKind(QStringLiteral("projector:body"), {160, 96}
     && registerKind(QStringLiteral("projector:rear"), {140, 128}, rear)
     && registerKind(QStringLiteral("projector:rearWall"), {176, 110}, rearWall)
     && registerKind(QStringLiteral("projector:rearSide"), {110, 106}, rearSide)
+    && registerKind(QStringLiteral("projector:projecting"), {168, 122}, projecting)
     && registerKind(QStringLiteral("projector:rearPrinciple"), {200, 132}, rearPrinciple);
 
 } // namespace
