@@ -85,6 +85,34 @@ void plasmaMonitor(QPainter& p)
     body(p, QRectF(60, 98, 40, 14), 2, QColor(0x8e, 0x96, 0xa0));
 }
 
+// A large plasma panel hung on a wall, seen a little from the left: its
+// edge shows how thin it is.
+void plasmaOnWall(QPainter& p)
+{
+    // The wall and floor reach past the design box: the card clips them at its panel.
+    p.fillRect(QRectF(-200, -200, 570, 304), QColor(0xee, 0xe6, 0xd8));
+    p.fillRect(QRectF(-200, 104, 570, 200), QColor(0xc9, 0xb8, 0x9c));
+    const QPolygonF front{QPointF(24, 10), QPointF(156, 18), QPointF(156, 82), QPointF(24, 92)};
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 40));
+    p.drawPolygon(QPolygonF{QPointF(156, 18), QPointF(160, 20), QPointF(160, 84), QPointF(156, 82)});
+    p.setPen(pen(QColor(0x14, 0x15, 0x18), 0.8));
+    p.setBrush(QColor(0x44, 0x47, 0x4e));
+    p.drawPolygon(QPolygonF{QPointF(19, 12), QPointF(24, 10), QPointF(24, 92), QPointF(19, 89)});
+    const QRectF flat(0, 0, 160, 90);
+    QTransform onFront;
+    if (!QTransform::quadToQuad(QPolygonF{flat.topLeft(), flat.topRight(), flat.bottomRight(), flat.bottomLeft()}, front,
+                                onFront))
+        return;
+    p.save();
+    p.setTransform(onFront, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x24, 0x26, 0x2b));
+    p.drawRect(flat);
+    picture(p, QRectF(6, 6, 148, 78));
+    p.restore();
+}
+
 void laptop(QPainter& p)
 {
     body(p, QRectF(24, 4, 112, 74), 4, QColor(0x4a, 0x4f, 0x57));
@@ -423,6 +451,7 @@ const bool registered = registerKind(QStringLiteral("screen:crt"), {140, 114}, c
     && registerKind(QStringLiteral("screen:lcd"), {160, 116}, lcd)
     && registerKind(QStringLiteral("screen:calculator"), {120, 128}, calculator)
     && registerKind(QStringLiteral("screen:plasma"), {160, 116}, plasma)
+    && registerKind(QStringLiteral("screen:plasmaOnWall"), {170, 110}, plasmaOnWall)
     && registerKind(QStringLiteral("screen:plasmaMonitor"), {160, 114}, plasmaMonitor)
     && registerKind(QStringLiteral("screen:laptop"), {160, 108}, laptop)
     && registerKind(QStringLiteral("segment:seven"), {64, 96}, seven)
