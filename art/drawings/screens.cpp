@@ -200,9 +200,16 @@ void sevenFlat(QPainter& p)
         digit(p, QPointF(6 + i * 46, 4), QString::fromLatin1(digits[i]), north, QColor(0xf0, 0xd6, 0xd6));
 }
 
+// The whole cell with every segment lit, and the cell showing a letter no
+// seven-segment digit can form.
 void fourteen(QPainter& p)
 {
-    digit(p, QPointF(8, 8), QStringLiteral("abcefghijklmn"), north, QColor(0xf0, 0xd6, 0xd6), true);
+    digit(p, QPointF(8, 8), QStringLiteral("abcdefghijklmn"), north, QColor(0xf0, 0xd6, 0xd6), true);
+}
+
+void fourteenLetter(QPainter& p)
+{
+    digit(p, QPointF(8, 8), QStringLiteral("bcefkl"), north, QColor(0xf0, 0xd6, 0xd6), true);
 }
 
 void panelOfDigits(QPainter& p, const QColor& background, const QColor& on, const QColor& off)
@@ -457,6 +464,7 @@ const bool registered = registerKind(QStringLiteral("screen:crt"), {140, 114}, c
     && registerKind(QStringLiteral("segment:seven"), {64, 96}, seven)
     && registerKind(QStringLiteral("segment:sevenFlat"), {146, 78}, sevenFlat)
     && registerKind(QStringLiteral("segment:fourteen"), {56, 86}, fourteen)
+    && registerKind(QStringLiteral("segment:fourteenLetter"), {56, 86}, fourteenLetter)
     && registerKind(QStringLiteral("segment:ledSeven"), {200, 116}, ledSeven)
     && registerKind(QStringLiteral("segment:lcdSeven"), {200, 116}, lcdSeven)
     && registerKind(QStringLiteral("matrix:fiveBySeven"), {68, 92}, fiveBySeven)
