@@ -299,6 +299,32 @@ void cdSmall(QPainter& p)
     label(p, QPointF(130, 118), QStringLiteral("12 cm"), 7, darkSteel, true);
 }
 
+// A computer's CD-ROM drive seen from the front and a little above, its tray
+// out with a disc in it.
+void cdDrive(QPainter& p)
+{
+    const QColor shell(0xd9, 0xdc, 0xe0);
+    p.setPen(pen(QColor(0x80, 0x88, 0x92), 1));
+    p.setBrush(shell.darker(108));
+    p.drawPolygon(QPolygonF{QPointF(10, 34), QPointF(150, 34), QPointF(138, 14), QPointF(22, 14)});
+    body(p, QRectF(10, 34, 140, 26), 2, shell);
+    // The tray comes out of the front towards the viewer.
+    p.setPen(pen(QColor(0x30, 0x34, 0x3a), 1));
+    p.setBrush(QColor(0x44, 0x4a, 0x52));
+    p.drawPolygon(QPolygonF{QPointF(28, 44), QPointF(132, 44), QPointF(142, 92), QPointF(18, 92)});
+    p.setBrush(QColor(0x2a, 0x2e, 0x34));
+    p.drawRect(QRectF(18, 92, 124, 5));
+    p.save();
+    p.translate(80, 70);
+    p.scale(1, 0.42);
+    disc(p, QPointF(0, 0), 48, QColor(0xc4, 0xd0, 0xe2));
+    p.restore();
+    body(p, QRectF(124, 38, 14, 4), 1.5, steel);
+    p.setPen(Qt::NoPen);
+    p.setBrush(phosphorGreen);
+    p.drawEllipse(QPointF(116, 40), 1.6, 1.6);
+}
+
 void player(QPainter& p)
 {
     body(p, QRectF(6, 40, 148, 50), 4, QColor(0x44, 0x4a, 0x52));
@@ -327,6 +353,7 @@ const bool registered = registerKind(QStringLiteral("media:collection"), {180, 1
     && registerKind(QStringLiteral("media:cdR"), {120, 120}, cdR)
     && registerKind(QStringLiteral("media:cdRw"), {120, 120}, cdRw)
     && registerKind(QStringLiteral("media:cdSmall"), {180, 120}, cdSmall)
+    && registerKind(QStringLiteral("media:cdDrive"), {160, 100}, cdDrive)
     && registerKind(QStringLiteral("media:player"), {160, 96}, player);
 
 } // namespace
