@@ -195,6 +195,23 @@ void horn(QPainter& p)
     soundWaves(p, QPointF(20, 60), 14, 7, 3, 180, 80);
 }
 
+// Horn loudspeakers on a pole, as they carry announcements over a square:
+// two horns facing apart, each tipped a little down towards the listeners.
+void hornsOnPole(QPainter& p)
+{
+    body(p, QRectF(66, 36, 8, 104), 2, steel);
+    body(p, QRectF(58, 47, 24, 6), 2, darkSteel);
+    for (const int side : {-1, 1}) {
+        p.save();
+        p.translate(70 + side * 10, 50);
+        p.scale(-side * 0.38, 0.38);
+        p.rotate(-12);
+        p.translate(-136, -60);
+        horn(p);
+        p.restore();
+    }
+}
+
 // A horn tweeter standing on its cabinet, whose dark front fills the lower
 // part of the picture, where the page writes its caption in white.
 void hornOnCabinet(QPainter& p)
@@ -320,6 +337,7 @@ const bool registered = registerKind(QStringLiteral("speaker:woofer"), {120, 120
     && registerKind(QStringLiteral("speaker:sectionParts"), {244, 152}, sectionParts)
     && registerKind(QStringLiteral("speaker:cabinet"), {140, 140}, cabinet)
     && registerKind(QStringLiteral("speaker:horn"), {140, 120}, horn)
+    && registerKind(QStringLiteral("speaker:hornsOnPole"), {140, 140}, hornsOnPole)
     && registerKind(QStringLiteral("speaker:hornOnCabinet"), {140, 230}, hornOnCabinet)
     && registerKind(QStringLiteral("speaker:hornSection"), {180, 120}, hornSection)
     && registerKind(QStringLiteral("speaker:piezo"), {140, 120}, piezoFront)
