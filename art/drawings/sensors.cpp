@@ -92,9 +92,9 @@ void objective(QPainter& p, const QRectF& barrel, qreal targetX, qreal imageTop,
     p.drawEllipse(QRectF(barrel.left() - 4, barrel.top() + 2, 8, barrel.height() - 4));
 }
 
-// The vidicon as it sits in a camera: the long focusing coil round the whole
-// tube, the deflection coils inside it over the front half, the objective
-// before the target. Cut along the axis, so the coils show above and below.
+// The vidicon as it sits in a camera: the deflection coils round the tube
+// from the target to the gun, the objective before the target. Cut along
+// the axis, so the coils show above and below the tube.
 void vidiconInCoils(QPainter& p)
 {
     objective(p, QRectF(8, 32, 34, 36), 62, 34, 66);
@@ -102,22 +102,17 @@ void vidiconInCoils(QPainter& p)
     p.translate(48, 0);
     cameraTube(p, QColor(0x7b, 0x5a, 0x3a), false);
     p.restore();
-    // The deflection coils: two pairs at right angles, one pair seen in the cut.
-    p.setPen(pen(QColor(0x2f, 0x6a, 0x4a), 0.6));
-    for (const qreal y : {22.0, 70.0}) {
-        const QRectF yoke(74, y, 64, 8);
-        p.setBrush(shaded(yoke, QColor(0x5f, 0x9a, 0x74)));
-        p.drawRoundedRect(yoke, 2, 2);
-        for (qreal x = yoke.left() + 4; x < yoke.right(); x += 4)
-            p.drawLine(QPointF(x, yoke.top() + 1), QPointF(x, yoke.bottom() - 1));
-    }
-    winding(p, QRectF(68, 10, 116, 11), 20);
-    winding(p, QRectF(68, 79, 116, 11), 20);
+    winding(p, QRectF(72, 16, 78, 13), 12);
+    winding(p, QRectF(72, 71, 78, 13), 12);
     p.setPen(pen(darkSteel, 0.6));
-    p.drawLine(QPointF(150, 9), QPointF(150, 4));
-    label(p, QPointF(152, 3), QStringLiteral("zaostřovací cívka"), 6.5, darkSteel, false, Qt::AlignLeft);
-    label(p, QPointF(106, 96), QStringLiteral("vychylovací cívky"), 6.5, QColor(0x2f, 0x6a, 0x4a));
-    label(p, QPointF(25, 78), QStringLiteral("objektiv"), 6.5, darkSteel);
+    p.drawLine(QPointF(111, 15), QPointF(111, 9));
+    label(p, QPointF(111, 4), QStringLiteral("vychylovací cívky"), 7, darkSteel);
+    label(p, QPointF(25, 78), QStringLiteral("objektiv"), 7, darkSteel);
+    p.drawLine(QPointF(65, 71), QPointF(65, 90));
+    label(p, QPointF(67, 94), QStringLiteral("terčík"), 7, darkSteel, false, Qt::AlignLeft);
+    p.setPen(pen(darkSteel, 0.6));
+    p.drawLine(QPointF(166, 59), QPointF(166, 88));
+    label(p, QPointF(168, 94), QStringLiteral("elektronové dělo"), 7, darkSteel);
 }
 
 // A colour camera opened: the objective, the splitting mirrors, and one
