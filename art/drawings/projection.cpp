@@ -178,31 +178,12 @@ void rear(QPainter& p)
         p.drawLine(QPointF(24, y), QPointF(116, y));
 }
 
-// The landscape the rear-projection screens show, over any area.
-void rearPicture(QPainter& p, const QRectF& area)
-{
-    p.save();
-    p.setClipRect(area);
-    QLinearGradient sky(area.topLeft(), area.bottomLeft());
-    sky.setColorAt(0, QColor(0x5b, 0x9b, 0xd8));
-    sky.setColorAt(1, QColor(0xbf, 0xe0, 0xf2));
-    p.fillRect(area, sky);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x4f, 0x9a, 0x52));
-    const qreal w = area.width(), h = area.height();
-    p.drawEllipse(QRectF(area.left() - w * 0.1, area.top() + h * 0.68, w * 0.7, h * 0.6));
-    p.drawEllipse(QRectF(area.left() + w * 0.4, area.top() + h * 0.76, w * 0.75, h * 0.6));
-    p.setBrush(QColor(0xff, 0xe3, 0x8a));
-    p.drawEllipse(QPointF(area.left() + w * 0.78, area.top() + h * 0.25), h * 0.09, h * 0.09);
-    p.restore();
-}
-
 // A wall of rear-projection cubes: each cube throws its part of the picture
 // onto its own screen, the thin seams between them show.
 void rearWall(QPainter& p)
 {
     body(p, QRectF(6, 4, 148, 80), 2, QColor(0x2a, 0x2e, 0x34));
-    rearPicture(p, QRectF(9, 7, 142, 74));
+    screenPicture(p, QRectF(9, 7, 142, 74));
     p.setPen(pen(QColor(0x1c, 0x1e, 0x22), 1));
     for (const qreal x : {56.3, 103.7})
         p.drawLine(QPointF(x, 7), QPointF(x, 81));
@@ -238,7 +219,7 @@ void rearSide(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(screen);
     p.drawRect(QRectF(10, 12, 52, 42));
-    rearPicture(p, QRectF(11, 13, 50, 40));
+    screenPicture(p, QRectF(11, 13, 50, 40));
     p.setPen(pen(QColor(0x6a, 0x71, 0x7a), 0.8));
     for (qreal y = 62; y < 100; y += 4)
         p.drawLine(QPointF(12, y), QPointF(60, y));
@@ -263,7 +244,7 @@ void projecting(QPainter& p)
                                onSheet)) {
         p.save();
         p.setTransform(onSheet, true);
-        rearPicture(p, flat);
+        screenPicture(p, flat);
         p.restore();
     }
     p.setPen(pen(QColor(0x80, 0x88, 0x92), 1.2));

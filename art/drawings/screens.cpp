@@ -15,35 +15,6 @@ namespace {
 
 using namespace kit;
 
-// A calm landscape as the picture on every screen.
-void picture(QPainter& p, const QRectF& area)
-{
-    p.save();
-    p.setClipRect(area);
-    QLinearGradient sky(area.topLeft(), area.bottomLeft());
-    sky.setColorAt(0, QColor(0x5b, 0x9b, 0xd8));
-    sky.setColorAt(0.6, QColor(0xbf, 0xe0, 0xf2));
-    p.fillRect(area, sky);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xff, 0xe3, 0x8a));
-    p.drawEllipse(QPointF(area.left() + area.width() * 0.75, area.top() + area.height() * 0.3), area.height() * 0.1,
-                  area.height() * 0.1);
-    QPainterPath hills;
-    hills.moveTo(area.bottomLeft());
-    hills.lineTo(area.left(), area.top() + area.height() * 0.7);
-    hills.quadTo(area.left() + area.width() * 0.3, area.top() + area.height() * 0.45,
-                 area.left() + area.width() * 0.6, area.top() + area.height() * 0.7);
-    hills.quadTo(area.left() + area.width() * 0.8, area.top() + area.height() * 0.6, area.right(),
-                 area.top() + area.height() * 0.68);
-    hills.lineTo(area.bottomRight());
-    p.setBrush(QColor(0x4f, 0x9a, 0x52));
-    p.drawPath(hills);
-    p.setBrush(QColor(255, 255, 255, 40));
-    p.drawPolygon(QPolygonF{area.topLeft(), area.topLeft() + QPointF(area.width() * 0.45, 0),
-                            area.topLeft() + QPointF(area.width() * 0.2, area.height()), area.bottomLeft()});
-    p.restore();
-}
-
 void crt(QPainter& p)
 {
     body(p, QRectF(40, 14, 80, 70), 10, QColor(0xd8, 0xd6, 0xcf));
@@ -55,7 +26,7 @@ void crt(QPainter& p)
     p.drawPath(glassFace);
     p.save();
     p.setClipPath(glassFace);
-    picture(p, QRectF(22, 18, 96, 68));
+    screenPicture(p, QRectF(22, 18, 96, 68));
     p.restore();
     body(p, QRectF(100, 92, 20, 5), 2, steel);
     body(p, QRectF(40, 102, 60, 10), 3, QColor(0xd8, 0xd6, 0xcf));
@@ -67,7 +38,7 @@ void flat(QPainter& p, const QColor& frame, qreal bezel, bool stand)
     p.setPen(Qt::NoPen);
     p.setBrush(screen);
     p.drawRect(QRectF(6 + bezel, 6 + bezel, 148 - 2 * bezel, 92 - 2 * bezel));
-    picture(p, QRectF(6 + bezel + 1, 6 + bezel + 1, 146 - 2 * bezel, 90 - 2 * bezel));
+    screenPicture(p, QRectF(6 + bezel + 1, 6 + bezel + 1, 146 - 2 * bezel, 90 - 2 * bezel));
     if (stand) {
         body(p, QRectF(72, 98, 16, 12), 1, frame);
         body(p, QRectF(50, 108, 60, 6), 3, frame);
@@ -109,7 +80,7 @@ void plasmaOnWall(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x24, 0x26, 0x2b));
     p.drawRect(flat);
-    picture(p, QRectF(6, 6, 148, 78));
+    screenPicture(p, QRectF(6, 6, 148, 78));
     p.restore();
 }
 
@@ -119,7 +90,7 @@ void laptop(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(screen);
     p.drawRect(QRectF(30, 10, 100, 62));
-    picture(p, QRectF(31, 11, 98, 60));
+    screenPicture(p, QRectF(31, 11, 98, 60));
     QPolygonF deck{QPointF(24, 78), QPointF(136, 78), QPointF(154, 104), QPointF(6, 104)};
     p.setPen(pen(ink, 1));
     p.setBrush(shaded(QRectF(6, 78, 148, 26), QColor(0x9a, 0xa1, 0xaa), false));
@@ -320,7 +291,7 @@ void mosaicWall(QPainter& p)
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 6; ++column) {
             const QRectF tile(8 + column * 25, 8 + row * 22, 23, 20);
-            picture(p, tile);
+            screenPicture(p, tile);
         }
 }
 
@@ -335,7 +306,7 @@ void unitFace(QPainter& p, const QPolygonF& face, int columns, int rows)
         return;
     p.save();
     p.setTransform(onFace, true);
-    picture(p, flat);
+    screenPicture(p, flat);
     p.setPen(pen(QColor(0x1c, 0x1e, 0x22), 0.5));
     for (int column = 1; column < columns; ++column)
         p.drawLine(QPointF(column * 10, 0), QPointF(column * 10, flat.bottom()));

@@ -298,4 +298,32 @@ void wire(QPainter& painter, const QPolygonF& path, qreal width)
     painter.restore();
 }
 
+void screenPicture(QPainter& painter, const QRectF& area)
+{
+    painter.save();
+    painter.setClipRect(area);
+    QLinearGradient sky(area.topLeft(), area.bottomLeft());
+    sky.setColorAt(0, QColor(0x5b, 0x9b, 0xd8));
+    sky.setColorAt(0.6, QColor(0xbf, 0xe0, 0xf2));
+    painter.fillRect(area, sky);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xff, 0xe3, 0x8a));
+    painter.drawEllipse(QPointF(area.left() + area.width() * 0.75, area.top() + area.height() * 0.3), area.height() * 0.1,
+                  area.height() * 0.1);
+    QPainterPath hills;
+    hills.moveTo(area.bottomLeft());
+    hills.lineTo(area.left(), area.top() + area.height() * 0.7);
+    hills.quadTo(area.left() + area.width() * 0.3, area.top() + area.height() * 0.45,
+                 area.left() + area.width() * 0.6, area.top() + area.height() * 0.7);
+    hills.quadTo(area.left() + area.width() * 0.8, area.top() + area.height() * 0.6, area.right(),
+                 area.top() + area.height() * 0.68);
+    hills.lineTo(area.bottomRight());
+    painter.setBrush(QColor(0x4f, 0x9a, 0x52));
+    painter.drawPath(hills);
+    painter.setBrush(QColor(255, 255, 255, 40));
+    painter.drawPolygon(QPolygonF{area.topLeft(), area.topLeft() + QPointF(area.width() * 0.45, 0),
+                            area.topLeft() + QPointF(area.width() * 0.2, area.height()), area.bottomLeft()});
+    painter.restore();
+}
+
 } // namespace veloran::art::kit

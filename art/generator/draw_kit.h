@@ -97,4 +97,7 @@ void grille(QPainter& painter, const QRectF& ellipse, qreal pitch);
 // Wire with solder dots at both ends.
 void wire(QPainter& painter, const QPolygonF& path, qreal width = 1.3);
 
+// A calm landscape: the picture every drawn screen shows, over `area`.
+void screenPicture(QPainter& painter, const QRectF& area);
+
 } // namespace veloran::art::kit
