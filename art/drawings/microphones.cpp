@@ -120,6 +120,76 @@ void studio(QPainter& p)
     p.drawArc(QRectF(14, 58, 72, 30), 180 * 16, 180 * 16);
 }
 
+// The same studio microphone at work: hung in an elastic spider mount on a
+// boom arm, behind a round pop screen that keeps the singer's breath off its
+// thin membrane.
+void studioInMount(QPainter& p)
+{
+    const QColor gold(0xb8, 0x9c, 0x5e);
+    // The boom arm, from the right, and the gooseneck that holds the screen.
+    p.setPen(pen(plastic, 4));
+    p.drawLine(QPointF(198, 20), QPointF(140, 48));
+    p.setPen(pen(darkSteel, 1.6));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath neck;
+    neck.moveTo(150, 43);
+    neck.cubicTo(120, 96, 70, 100, 52, 78);
+    p.drawPath(neck);
+    // The spider: an outer frame on the arm, two rings round the body, and
+    // the elastic cords between them.
+    const QRectF upperRing(98, 30, 44, 12), lowerRing(98, 66, 44, 12);
+    const QRectF upperFrame(90, 26, 60, 20), lowerFrame(90, 62, 60, 20);
+    // A point of an ellipse, at an angle from its right end, clockwise.
+    const auto at = [](const QRectF& e, qreal degrees) {
+        const qreal a = qDegreesToRadians(degrees);
+        return e.center() + QPointF(e.width() / 2 * std::cos(a), e.height() / 2 * std::sin(a));
+    };
+    p.setPen(pen(plastic, 2.2));
+    p.drawArc(upperFrame, 0, 180 * 16);
+    p.drawArc(lowerFrame, 0, 180 * 16);
+    p.drawLine(QPointF(150, 36), QPointF(150, 72));
+    p.setPen(pen(QColor(0xc0, 0x3a, 0x3a), 0.9));
+    for (const auto& [ring, frame] : {std::pair(upperRing, upperFrame), std::pair(lowerRing, lowerFrame)})
+        for (qreal a : {190.0, 250.0, 310.0})
+            p.drawLine(at(frame, a), at(ring, a + 40));
+    body(p, QRectF(108, 10, 24, 80), 11, gold);
+    const QRectF head(109, 11, 22, 30);
+    p.setPen(pen(darkSteel, 1));
+    p.setBrush(shaded(head, steel));
+    p.drawRoundedRect(head, 10, 10);
+    grille(p, head.adjusted(1, 1, -1, -1), 2.6);
+    p.setPen(pen(plastic, 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(upperFrame, 180 * 16, 180 * 16);
+    p.drawArc(lowerFrame, 180 * 16, 180 * 16);
+    // Cords run slantwise from the frame to the ring; the front ones are drawn
+    // over the body, the back ones went behind it.
+    p.setPen(pen(QColor(0xc0, 0x3a, 0x3a), 0.9));
+    for (const auto& [ring, frame] : {std::pair(upperRing, upperFrame), std::pair(lowerRing, lowerFrame)})
+        for (qreal a : {10.0, 70.0, 130.0})
+            p.drawLine(at(frame, a), at(ring, a + 40));
+    p.setPen(pen(darkSteel, 1.4));
+    p.drawArc(upperRing, 180 * 16, 180 * 16);
+    p.drawArc(lowerRing, 180 * 16, 180 * 16);
+    // The pop screen: fine gauze stretched in a hoop, seen a little from the side.
+    const QRectF hoop(34, 22, 30, 58);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x3a, 0x3f, 0x47, 70));
+    p.drawEllipse(hoop);
+    p.save();
+    QPainterPath gauze;
+    gauze.addEllipse(hoop);
+    p.setClipPath(gauze);
+    p.setPen(pen(QColor(0x3a, 0x3f, 0x47, 60), 0.5));
+    for (qreal x = hoop.left() + 3; x < hoop.right(); x += 3)
+        p.drawLine(QPointF(x, hoop.top()), QPointF(x, hoop.bottom()));
+    p.restore();
+    p.setPen(pen(plastic, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(hoop);
+    soundArriving(p, QPointF(30, 50), 180, 8, 6);
+}
+
 void lapel(QPainter& p)
 {
     p.setPen(pen(plastic, 2));
@@ -665,6 +735,7 @@ void carbonHoop(QPainter& p)
 const bool registered = registerKind(QStringLiteral("microphone:handheld"), {80, 160}, handheld)
     && registerKind(QStringLiteral("microphone:stand"), {100, 160}, standMicrophone)
     && registerKind(QStringLiteral("microphone:studio"), {100, 160}, studio)
+    && registerKind(QStringLiteral("microphone:studioInMount"), {200, 100}, studioInMount)
     && registerKind(QStringLiteral("microphone:lapel"), {140, 100}, lapel)
     && registerKind(QStringLiteral("microphone:piezoElements"), {150, 100}, piezoElements)
     && registerKind(QStringLiteral("microphone:magneticParts"), {180, 156}, magneticParts)
