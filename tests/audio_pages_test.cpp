@@ -32,6 +32,22 @@ TEST(AudioPages, TypicalRoadThroughTheOverviewAndBack)
     EXPECT_EQ(f.stack(), onTop({101}));
 }
 
+// The media topic's caption is set wider than its place and right-aligned to
+// its box: its first letter must still open the media page.
+TEST(AudioPages, MediaTopicOpensFromTheFirstLetterOfItsCaption)
+{
+    testing::ProgramFixture f;
+    f.program.show(101);
+    const Label* caption = nullptr;
+    for (const auto& element : f.program.page(101).elements())
+        if (element->kind() == Element::Kind::Label
+            && static_cast<const Label&>(*element).caption() == QStringLiteral("ZÁZNAM A SNÍMÁNÍ, MÉDIA"))
+            caption = static_cast<const Label*>(element.get());
+    ASSERT_NE(caption, nullptr);
+    f.click(101, {caption->box.left() + 1, caption->box.center().y()});
+    EXPECT_EQ(f.stack(), onTop({200, 101}));
+}
+
 // Every active link of the branch opens its target on a press of any button.
 TEST(AudioPages, ActiveLinksOpenOnAnyButtonPress)
 {

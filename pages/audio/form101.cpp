@@ -50,7 +50,9 @@ Form101::Form101(Program& program)
     topicButton(*this, {.box = {327, 501}, .caption = QStringLiteral("ZÁZNAM A SNÍMÁNÍ, MÉDIA"),
                         .subtitle = QStringLiteral("> RECORD && READ, MEDIUM"), .side = CaptionSide::Left,
                         .onClick = Action::show(200),
-                        .clickArea = QRect(119, 493, 225, 41)});
+                        // Our face sets the caption a little wider than its
+                        // place: the area reaches its first letter.
+                        .clickArea = QRect(115, 493, 229, 41)});
     topicButton(*this, {.box = {694, 685}, .caption = QStringLiteral("REPRODUKČNÍ PRVKY"),
                         .subtitle = QStringLiteral("> REPRODUCTION ELEMENTS"), .captionAt = QPoint(719, 685),
                         .onClick = Action::show(150), .clickArea = QRect(694, 677, 200, 41)});

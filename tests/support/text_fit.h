@@ -18,11 +18,12 @@ struct TextFit {
 
 void checkTextPicturesFit(const Page& page, TextFit& result);
 
-// Gaps between the words of every line of a page's text pictures that a
-// reader would see as holes: wider than about twice a normal space (a word
-// pinned to a place, with the room before it left open). Gaps before a tab
-// stop (a pin not preceded by a space, as in formulas) are the author's.
-// One line per gap.
+// Lines of a page's text pictures that a reader would see as badly spaced:
+// spaces widened by more than a pixel each to reach a pinned word, or a hole
+// between two words wider than about twice a normal space (a word pinned to a
+// place, with the room before it left open). Gaps before a tab stop (a pin
+// not preceded by a space, as in formulas) are the author's. One line per
+// fault.
 std::vector<std::string> wideWordGaps(const Page& page);
 
 // Labels of a page that do not show their whole text as laid out: ink cut off
