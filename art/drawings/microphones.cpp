@@ -16,6 +16,17 @@ namespace {
 
 using namespace kit;
 
+// A cable, tube or neck: one smooth stroke from `from` to `to`.
+void curve(QPainter& p, const QPen& line, QPointF from, QPointF c1, QPointF c2, QPointF to)
+{
+    p.setPen(line);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath path;
+    path.moveTo(from);
+    path.cubicTo(c1, c2, to);
+    p.drawPath(path);
+}
+
 void grilleHead(QPainter& p, const QRectF& head)
 {
     p.setPen(pen(darkSteel, 1.2));
@@ -103,17 +114,22 @@ void standMicrophone(QPainter& p)
     soundArriving(p, QPointF(42, 44), 120, 26, 8);
 }
 
+// The gold body of the studio microphone with its rounded grille head.
+void studioBody(QPainter& p, const QRectF& shell, qreal radius, const QRectF& head, qreal pitch)
+{
+    body(p, shell, radius, QColor(0xb8, 0x9c, 0x5e));
+    p.setPen(pen(darkSteel, 1));
+    p.setBrush(shaded(head, steel));
+    p.drawRoundedRect(head, radius - 1, radius - 1);
+    grille(p, head.adjusted(1, 1, -1, -1), pitch);
+}
+
 void studio(QPainter& p)
 {
     p.setPen(pen(darkSteel, 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(14, 58, 72, 30));
-    body(p, QRectF(32, 20, 36, 110), 16, QColor(0xb8, 0x9c, 0x5e));
-    QRectF head(34, 22, 32, 44);
-    p.setPen(pen(darkSteel, 1));
-    p.setBrush(shaded(head, steel));
-    p.drawRoundedRect(head, 15, 15);
-    grille(p, head.adjusted(1, 1, -1, -1), 3);
+    studioBody(p, QRectF(32, 20, 36, 110), 16, QRectF(34, 22, 32, 44), 3);
     body(p, QRectF(46, 130, 8, 16), 2, darkSteel);
     body(p, QRectF(30, 146, 40, 8), 3, plastic);
     p.setPen(pen(darkSteel, 2));
@@ -125,18 +141,13 @@ void studio(QPainter& p)
 // thin membrane.
 void studioInMount(QPainter& p)
 {
-    const QColor gold(0xb8, 0x9c, 0x5e);
     // The boom arm, from the right, and the gooseneck that holds the screen.
     p.setPen(pen(plastic, 4));
     p.drawLine(QPointF(198, 20), QPointF(140, 48));
-    p.setPen(pen(darkSteel, 1.6));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath neck;
-    neck.moveTo(150, 43);
-    neck.cubicTo(120, 96, 70, 100, 52, 78);
-    p.drawPath(neck);
+    curve(p, pen(darkSteel, 1.6), QPointF(150, 43), QPointF(120, 96), QPointF(70, 100), QPointF(52, 78));
     // The spider: an outer frame on the arm, two rings round the body, and
-    // the elastic cords between them.
+    // the elastic cords between them, running slantwise from frame to ring.
+    // The back halves go behind the body, the front halves over it.
     const QRectF upperRing(98, 30, 44, 12), lowerRing(98, 66, 44, 12);
     const QRectF upperFrame(90, 26, 60, 20), lowerFrame(90, 62, 60, 20);
     // A point of an ellipse, at an angle from its right end, clockwise.
@@ -144,30 +155,24 @@ void studioInMount(QPainter& p)
         const qreal a = qDegreesToRadians(degrees);
         return e.center() + QPointF(e.width() / 2 * std::cos(a), e.height() / 2 * std::sin(a));
     };
-    p.setPen(pen(plastic, 2.2));
-    p.drawArc(upperFrame, 0, 180 * 16);
-    p.drawArc(lowerFrame, 0, 180 * 16);
+    const auto frames = [&](int start) {
+        p.setPen(pen(plastic, 2.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(upperFrame, start * 16, 180 * 16);
+        p.drawArc(lowerFrame, start * 16, 180 * 16);
+    };
+    const auto cords = [&](std::initializer_list<qreal> angles) {
+        p.setPen(pen(QColor(0xc0, 0x3a, 0x3a), 0.9));
+        for (const auto& [ring, frame] : {std::pair(upperRing, upperFrame), std::pair(lowerRing, lowerFrame)})
+            for (qreal a : angles)
+                p.drawLine(at(frame, a), at(ring, a + 40));
+    };
+    frames(0);
     p.drawLine(QPointF(150, 36), QPointF(150, 72));
-    p.setPen(pen(QColor(0xc0, 0x3a, 0x3a), 0.9));
-    for (const auto& [ring, frame] : {std::pair(upperRing, upperFrame), std::pair(lowerRing, lowerFrame)})
-        for (qreal a : {190.0, 250.0, 310.0})
-            p.drawLine(at(frame, a), at(ring, a + 40));
-    body(p, QRectF(108, 10, 24, 80), 11, gold);
-    const QRectF head(109, 11, 22, 30);
-    p.setPen(pen(darkSteel, 1));
-    p.setBrush(shaded(head, steel));
-    p.drawRoundedRect(head, 10, 10);
-    grille(p, head.adjusted(1, 1, -1, -1), 2.6);
-    p.setPen(pen(plastic, 2.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(upperFrame, 180 * 16, 180 * 16);
-    p.drawArc(lowerFrame, 180 * 16, 180 * 16);
-    // Cords run slantwise from the frame to the ring; the front ones are drawn
-    // over the body, the back ones went behind it.
-    p.setPen(pen(QColor(0xc0, 0x3a, 0x3a), 0.9));
-    for (const auto& [ring, frame] : {std::pair(upperRing, upperFrame), std::pair(lowerRing, lowerFrame)})
-        for (qreal a : {10.0, 70.0, 130.0})
-            p.drawLine(at(frame, a), at(ring, a + 40));
+    cords({190.0, 250.0, 310.0});
+    studioBody(p, QRectF(108, 10, 24, 80), 11, QRectF(109, 11, 22, 30), 2.6);
+    frames(180);
+    cords({10.0, 70.0, 130.0});
     p.setPen(pen(darkSteel, 1.4));
     p.drawArc(upperRing, 180 * 16, 180 * 16);
     p.drawArc(lowerRing, 180 * 16, 180 * 16);
@@ -192,12 +197,7 @@ void studioInMount(QPainter& p)
 
 void lapel(QPainter& p)
 {
-    p.setPen(pen(plastic, 2));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath cable;
-    cable.moveTo(62, 52);
-    cable.cubicTo(80, 90, 110, 40, 132, 80);
-    p.drawPath(cable);
+    curve(p, pen(plastic, 2), QPointF(62, 52), QPointF(80, 90), QPointF(110, 40), QPointF(132, 80));
     body(p, QRectF(52, 30, 18, 26), 5, plastic);
     grilleHead(p, QRectF(50, 12, 22, 22));
     body(p, QRectF(40, 56, 42, 10), 2, steel);
@@ -396,12 +396,7 @@ void hearingAid(QPainter& p)
     const QColor shell(0xd9, 0xc4, 0xa6);
     const QColor clear(0xe6, 0xf0, 0xf5);
     // The thin tube and the ear piece it ends in.
-    p.setPen(pen(QColor(0x9a, 0xa8, 0xb4), 2.2));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath tube;
-    tube.moveTo(82, 48);
-    tube.cubicTo(86, 64, 76, 76, 84, 88);
-    p.drawPath(tube);
+    curve(p, pen(QColor(0x9a, 0xa8, 0xb4), 2.2), QPointF(82, 48), QPointF(86, 64), QPointF(76, 76), QPointF(84, 88));
     const QRectF piece(76, 84, 24, 16);
     p.setPen(pen(QColor(0xb0, 0x7c, 0x68), 1));
     p.setBrush(shaded(piece, QColor(0xee, 0xc2, 0xb0)));
@@ -529,12 +524,7 @@ void crystalInsert(QPainter& p, const QRectF& plate)
 void crystalDesk(QPainter& p)
 {
     const QColor bakelite(0x6b, 0x47, 0x2e);
-    p.setPen(pen(plastic, 1.6));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath cable;
-    cable.moveTo(80, 120);
-    cable.cubicTo(96, 124, 104, 116, 120, 122);
-    p.drawPath(cable);
+    curve(p, pen(plastic, 1.6), QPointF(80, 120), QPointF(96, 124), QPointF(104, 116), QPointF(120, 122));
     const QRectF foot(18, 110, 72, 18);
     p.setPen(pen(bakelite.darker(170), 1.2));
     p.setBrush(shaded(foot, bakelite));
