@@ -247,7 +247,8 @@ private:
         const qreal denominatorWidth = set(node.second, 0, 0, scale, false).width;
         const qreal width = std::max(numeratorWidth, denominatorWidth) + 2 * pad;
         const qreal bar = baseline - qRound(metrics.xHeight() / 2);
-        const qreal numeratorBaseline = bar - qRound(metrics.descent());
+        // A pixel clear of the bar, so a subscript or a descender does not touch it.
+        const qreal numeratorBaseline = bar - qRound(metrics.descent()) - 1;
         const qreal denominatorBaseline = bar + 3 + qRound(metrics.capHeight());
         if (draw) {
             set(node.first, x + qRound((width - numeratorWidth) / 2), numeratorBaseline, scale, true);

@@ -76,30 +76,48 @@ void nematic(QPainter& p)
     int i = 0;
     for (int row = 0; row < 4; ++row)
         for (qreal x = 9 + (row % 2) * 6; x < 154; x += 12, ++i)
-            rod(p, QPointF(x + scatter(i, 1) * 2.5, 12 + row * 16 + scatter(i, 2) * 3), 14, 12 + scatter(i, 3) * 10);
+            rod(p, QPointF(x + scatter(i, 1) * 2.5, 12 + row * 16 + scatter(i, 2) * 1.5), 12, 12 + scatter(i, 3) * 10);
+}
+
+// Two glass plates of a cell, their inner faces the electrodes.
+void cellPlates(QPainter& p, qreal left, qreal width)
+{
+    p.setPen(pen(ink, 1));
+    p.setBrush(QColor(0xd3, 0xea, 0xf3));
+    p.drawRect(QRectF(left, 6, width, 7));
+    p.drawRect(QRectF(left, 99, width, 7));
 }
 
 void twisted(QPainter& p)
 {
-    // Between two rubbed plates the molecules turn by a right angle, layer by layer.
-    p.setPen(pen(ink, 1));
-    p.setBrush(QColor(0xd3, 0xea, 0xf3));
-    p.drawRect(QRectF(20, 6, 100, 8));
-    p.drawRect(QRectF(20, 110, 100, 8));
-    for (int layer = 0; layer < 6; ++layer) {
+    // Without a field the molecules between two rubbed plates turn by a right
+    // angle, layer by layer; a field across the plates stands them all along it.
+    constexpr int layers = 5;
+    cellPlates(p, 4, 52);
+    for (int layer = 0; layer < layers; ++layer) {
         const qreal y = 24 + layer * 16;
-        const qreal turn = layer * 18.0;
-        for (int column = 0; column < 5; ++column) {
-            const qreal width = 16 * std::abs(std::cos(turn * M_PI / 180)) + 5;
+        const qreal turn = layer * 90.0 / (layers - 1);
+        const qreal width = 11 * std::abs(std::cos(turn * M_PI / 180)) + 4;
+        for (int column = 0; column < 3; ++column) {
             p.save();
-            p.translate(34 + column * 18, y);
-            p.scale(width / 21, 1);
-            rod(p, QPointF(0, 0), 20, 90);
+            p.translate(12 + column * 18, y);
+            p.scale(width / 15, 1);
+            rod(p, QPointF(0, 0), 15, 90);
             p.restore();
         }
     }
-    label(p, QPointF(133, 11), QStringLiteral("0°"), 9, ink, true);
-    label(p, QPointF(133, 115), QStringLiteral("90°"), 9, ink, true);
+    label(p, QPointF(66, 10), QStringLiteral("0°"), 7, ink, true);
+    label(p, QPointF(66, 102), QStringLiteral("90°"), 7, ink, true);
+
+    cellPlates(p, 80, 52);
+    for (int layer = 0; layer < layers; ++layer)
+        for (int column = 0; column < 3; ++column)
+            rod(p, QPointF(88 + column * 18, 24 + layer * 16), 13, 0);
+    label(p, QPointF(139, 10), QStringLiteral("+"), 9, ink, true);
+    label(p, QPointF(139, 102), QStringLiteral("−"), 9, ink, true);
+
+    label(p, QPointF(30, 117), QStringLiteral("bez pole"), 8);
+    label(p, QPointF(106, 117), QStringLiteral("v poli"), 8);
 }
 
 void polarisation(QPainter& p)

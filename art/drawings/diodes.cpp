@@ -314,7 +314,7 @@ void junctionCircuit(QPainter& p, bool forward)
         arrow(p, QPointF(26.5, 96), QPointF(26.5, 74), accent, 1.6);
         label(p, QPointF(16, 86), QStringLiteral("I"), 9, accent, true);
     } else {
-        label(p, QPointF(12, 86), QStringLiteral("I ≈ 0"), 7, north, true, Qt::AlignLeft);
+        label(p, QPointF(2, 86), QStringLiteral("I ≈ 0"), 8.5, north, true, Qt::AlignLeft);
     }
 }
 

@@ -142,7 +142,8 @@ void dynamicTransmitter(QPainter& p)
     soundOut(p, QPointF(38, 46));
     dynamicPart(p);
     motionArrow(p, QStringLiteral("F"));
-    signalMark(p, upperTerminal, lowerTerminal, QStringLiteral("F = B·i·l"), 7.5);
+    signalMark(p, upperTerminal, lowerTerminal, QStringLiteral("i"), 7.5);
+    label(p, QPointF(160, 94), QStringLiteral("F = B·i·l"), 7.5, amber.darker(130), true);
 }
 
 void magnetic(QPainter& p)

@@ -74,10 +74,21 @@ void reciprocalSum(Page& page, QPoint at, const QString& quantity, const std::ar
         denominators += QStringLiteral("\\at{%1}").arg(bars[i]) + x;
         if (i > 0)
             denominators += QStringLiteral("\\sub{%1}").arg(i < 3 ? QString::number(i) : QStringLiteral("n"));
-        if (i < 3)
-            operators += QStringLiteral("\\at{%1}").arg(bars[i] + widths[i] + 3) + (i == 0 ? QStringLiteral("=") : QStringLiteral("+"));
     }
-    operators += QStringLiteral(" … +");
+    // Each operator stands midway between two fraction bars; in the wide last
+    // gap the two pluses keep the same spacing and the dots stand between them.
+    constexpr int operatorWidth = 8;
+    constexpr int dotsWidth = 13;
+    int space = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int end = bars[i] + widths[i];
+        if (i < 2)
+            space = std::max(2, (bars[i + 1] - end - operatorWidth) / 2);
+        operators += QStringLiteral("\\at{%1}").arg(end + space) + (i == 0 ? QStringLiteral("=") : QStringLiteral("+"));
+    }
+    const int lastPlus = bars[3] - space - operatorWidth;
+    const int dots = (bars[2] + widths[2] + space + operatorWidth + lastPlus - dotsWidth) / 2;
+    operators += QStringLiteral(" \\at{%1}… \\at{%2}+").arg(dots).arg(lastPlus);
     TextStyle stacked;
     stacked.lineHeight = 11;
     const QString markup = numerators + QLatin1Char('\n') + operators + QLatin1Char('\n') + denominators;

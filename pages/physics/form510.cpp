@@ -86,7 +86,7 @@ Form510::Form510(Program& program)
             button.subtitle = QString::fromUtf16(kind.subtitle);
             // Our face sets the subtitle wider than the column: in a box of
             // one line that ends before the column's edge it is set narrower.
-            button.subtitleWrap = {131, 12};
+            button.subtitleWrap = {128, 12};
         }
         if (kind.target < 0) {
             button.marker = Marker::OnRoute;

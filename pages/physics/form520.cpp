@@ -18,7 +18,7 @@ Form520::Form520(Program& program)
     textPicture(*this, {.box = {40, 80, 607, 52}, .markup = uR"(
         \drop{K}ondenzátor je dvojpólová součástka, jejíž vodivé elektrody jsou od sebe odděleny
         \at{33}[dielektrikem] a tvar těchto \at{199}[elektrod] bývá nejčastěji deskový. Dielektrikem
-        může být elektrolyt (obr. 1), keramika (obr. 2), vzduch, papír, slída, plastová fólie apod.)"});
+        může být vrstvička oxidu (obr. 1), keramika (obr. 2), vzduch, papír, slída, plastová fólie apod.)"});
     glossaryLabel(*this, {.box = {70, 97, 82, 16}, .word = QStringLiteral("dielektrikem"),
                           .hint = explanation(Term::Dielectric)});
     glossaryLabel(*this, {.box = {235, 97, 58, 16}, .word = QStringLiteral("elektrod"),
