@@ -2,6 +2,7 @@
 
 #include "app/label_measure.h"
 #include "drawing/fonts.h"
+#include "drawing/line_breaks.h"
 
 #include <algorithm>
 
@@ -66,7 +67,7 @@ std::vector<QString> breakLines(const QString& text, const QFontMetrics& metrics
             continue;
         }
         QString current;
-        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+        for (const QString& word : breakUnits(paragraph)) {
             const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
             if (!current.isEmpty() && lineWidth(candidate, metrics) > wrapWidth) {
                 lines.push_back(current);

@@ -357,5 +357,28 @@ TEST(LabelLayout, DoubledAmpersandShowsOneAndWordWrapBreaksAtSpaces)
     EXPECT_EQ(unbroken.size(), 1u) << "a single long word stays whole";
 }
 
+TEST(LabelLayout, OneLetterWordsGoToTheNextLineWithTheirWord)
+{
+    const QFontMetrics metrics(fonts::toQFont(arial(-15)));
+    struct Case {
+        const char* text;
+        const char* fits;  // the widest first line allowed
+        const char* lines;  // as broken, joined by "|"
+    };
+    const Case cases[] = {
+        {"dochází u něj k polarizaci", "dochází u", "dochází|u něj|k polarizaci"},
+        {"CÍVKY a KONDENZÁTORU", "CÍVKY a", "CÍVKY|a KONDENZÁTORU"},
+        {"V poli i bez pole", "V poli i", "V poli|i bez|pole"},
+        // Only single letters glue: a two-letter word may end a line.
+        {"jde na poměr", "jde na", "jde na|poměr"},
+    };
+    for (const Case& c : cases) {
+        const auto lines = breakLines(QString::fromUtf8(c.text), metrics,
+                                      metrics.horizontalAdvance(QString::fromUtf8(c.fits)) + 1);
+        const QStringList broken(lines.begin(), lines.end());
+        EXPECT_EQ(broken.join(QLatin1Char('|')).toStdString(), c.lines);
+    }
+}
+
 } // namespace
 } // namespace veloran

@@ -141,29 +141,48 @@ void guns(QPainter& p, QPointF centre, System system)
     }
 }
 
+// One opening of the mask to each colour triplet of the screen (the screen's
+// stripes and dots stand 4 and 8 apart), so the openings are a third as dense.
 void mask(QPainter& p, const QRectF& box, System system)
 {
+    constexpr qreal triad = 12;
     p.setPen(pen(ink, 0.8));
     p.setBrush(QColor(0x8a, 0x93, 0x9d));
     p.drawRect(box);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    if (system == System::trinitron) {
-        for (qreal x = box.left() + 3; x < box.right() - 2; x += 7)
+    switch (system) {
+    case System::trinitron:
+        for (qreal x = box.left() + 4; x < box.right() - 2; x += triad)
             p.drawRect(QRectF(x, box.top(), 3, box.height()));
         p.setBrush(QColor(0x8a, 0x93, 0x9d));
         p.drawRect(QRectF(box.left(), box.top() + box.height() * 0.33, box.width(), 0.8));
         p.drawRect(QRectF(box.left(), box.top() + box.height() * 0.66, box.width(), 0.8));
         return;
+    case System::delta: {
+        // The triplets lie in a triangular pattern, and so do the holes,
+        // √3 times as far apart as the dots.
+        const qreal pitch = 8 * std::sqrt(3.0);
+        int row = 0;
+        for (qreal y = box.top() + 5; y < box.bottom() - 2; y += pitch * 0.866, ++row)
+            for (qreal x = box.left() + 5 + (row % 2) * pitch / 2; x < box.right() - 2; x += pitch)
+                p.drawEllipse(QPointF(x, y), 2.2, 2.2);
+        return;
     }
-    int row = 0;
-    for (qreal y = box.top() + 4; y < box.bottom() - 2; y += system == System::delta ? 6 : 12, ++row)
-        for (qreal x = box.left() + 4 + (row % 2) * 3.5; x < box.right() - 2; x += 7) {
-            if (system == System::delta)
-                p.drawEllipse(QPointF(x, y), 1.8, 1.8);
-            else
-                p.drawRoundedRect(QRectF(x - 1.5, y - 2, 3, 8), 1.5, 1.5);
-        }
+    case System::inLine: {
+        // Columns of slots, each column half a slot lower than the one before.
+        int column = 0;
+        for (qreal x = box.left() + 5; x < box.right() - 2; x += triad, ++column)
+            for (qreal y = box.top() + 2 - (column % 2) * 6; y < box.bottom() - 2; y += 12) {
+                // A slot the frame cuts short shows only if enough of it is left to read as one.
+                const qreal top = std::max(y, box.top() + 1);
+                const qreal bottom = std::min(y + 9, box.bottom() - 1);
+                if (bottom - top >= 6)
+                    p.drawRoundedRect(QRectF(x - 1.5, top, 3, bottom - top), 1.5, 1.5);
+            }
+        return;
+    }
+    }
 }
 
 void phosphor(QPainter& p, const QRectF& box, System system)

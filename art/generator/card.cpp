@@ -10,6 +10,7 @@
 
 #include "compose.h"
 #include "draw_kit.h"
+#include "drawing/line_breaks.h"
 
 namespace veloran::art {
 
@@ -28,7 +29,7 @@ QStringList wrap(const QString& text, const QFont& font, int width)
     const QFontMetrics metrics(font);
     QStringList lines;
     QString current;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& word : breakUnits(text.simplified())) {
         const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
         if (!current.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
             lines.append(current);

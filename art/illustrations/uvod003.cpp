@@ -39,7 +39,8 @@ void draw(QPainter& p, QSize size)
     backdrop::waveform(p, size, 236, 14, QColor(0x8a, 0x3a, 0x1a, 90));
     drawKind(p, QStringLiteral("microphone:studio"), QRectF(22, 16, 120, 250));
     headphones(p, QRectF(170, 40, 160, 146));
-    drawKind(p, QStringLiteral("speaker:cabinet"), QRectF(340, 18, 150, 236));
+    // Its sound waves stand clear of the band the main menu lays over the picture.
+    drawKind(p, QStringLiteral("speaker:cabinet"), QRectF(340, 36, 150, 150));
     // The sound the microphone takes in, from the left: the headphones and
     // the loudspeaker give it out on the right.
     kit::soundArriving(p, QPointF(58, 96), 180, 8, 9, QColor(255, 255, 255, 200));

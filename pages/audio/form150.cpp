@@ -46,7 +46,7 @@ void propertyColumn(Page& page)
         pásmu kmitočtů, naměřený na akustické ose
         reproduktoru ve vzdálenosti 1 m při příkonu
         1 VA. Většinou se udává v dB vztažených
-        k referenční hodnotě 2 · 10\sup{-5} Pa.)"});
+        k referenční hodnotě 2 · 10\sup{−5} Pa.)"});
     propertyBox(page, {.box = {683, 483, 321, 94}, .caption = QStringLiteral("KMITOČTOVÁ CHARAKTERISTIKA"), .markup = uR"(
         je závislost hladiny akustického tlaku
         v bodě před reproduktorem na kmitočtu

@@ -71,10 +71,10 @@ Form200::Form200(Program& program)
                       .direction = Direction::Left});
 
     topicButton(*this, {.box = {357, 518}, .caption = QStringLiteral("GRAMOFONOVÝ, GRAMOFONOVÉ DESKY"),
-                        .side = CaptionSide::Left, .captionAt = QPoint(45, 518), .onClick = Action::show(201),
+                        .side = CaptionSide::Left, .captionAt = QPoint(40, 518), .onClick = Action::show(201),
                         .clickArea = QRect(39, 510, 335, 33)});
     topicButton(*this, {.box = {389, 710}, .caption = QStringLiteral("MAGNETOFONOVÝ, MAGNETOFONOVÉ PÁSKY"),
-                        .side = CaptionSide::Left, .captionAt = QPoint(39, 710), .onClick = Action::show(202),
+                        .side = CaptionSide::Left, .captionAt = QPoint(34, 710), .onClick = Action::show(202),
                         .clickArea = QRect(32, 702, 374, 33)});
     topicButton(*this, {.box = {544, 394}, .caption = QStringLiteral("OPTICKÝ, KOMPAKTNÍ DISKY"),
                         .subtitle = QStringLiteral("> OPTICAL, COMPACT DISC"), .captionAt = QPoint(568, 393),

@@ -36,7 +36,7 @@ Form004::Form004(Program& program)
         _kazeta, nebo CD? Na čem závisí zvuk reproduktoru? Proč jsou některé obrazovky ploché a jiné zakřivené? Jak pracuje obrazovka_
         _a k čemu slouží její vychylovací cívky? Co je to vlastně cívka? A polarizuje displej z kapalných krystalů světlo?_
 
-        Odpovědět na takové otázky vyžaduje porozumět technologicko-fyzikálnímu pojetí audio a video techniky: tomu, jak jsou
+        Odpověď na takové otázky vyžaduje porozumění technologicko-fyzikálnímu pojetí audio a video techniky: tomu, jak jsou
         jednotlivá zařízení postavena, proč pracují právě tak a jaké fyzikální jevy využívají. Přiblížit toto pojetí žákům,
         studentům i všem zájemcům je cílem této práce.
     )", {.size = {986, 116}})});

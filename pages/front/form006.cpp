@@ -53,12 +53,12 @@ std::shared_ptr<const TextPicture> sources()
         \[36\]\at{34}ITU-R BT.709: _Parameter Values for the HDTV Standards for Production and International Programme Exchange._ ITU, Ženeva.
         \[37\]\at{34}SHURE INC.: _Microphone Techniques for Recording._ Výukový materiál firmy Shure, Niles (Illinois, USA).
         *Internetové zdroje*
-        \[38\]\at{34}_HyperPhysics._ Georgia State University, Atlanta \[online\]. http://hyperphysics.phy-astr.gsu.edu/
-        \[39\]\at{34}_Microphone._ Wikipedia, the free encyclopedia \[online\]. https://en.wikipedia.org/wiki/Microphone
-        \[40\]\at{34}_Loudspeaker._ Wikipedia, the free encyclopedia \[online\]. https://en.wikipedia.org/wiki/Loudspeaker
-        \[41\]\at{34}_Cathode-ray tube._ Wikipedia, the free encyclopedia \[online\]. https://en.wikipedia.org/wiki/Cathode-ray\_tube
-        \[42\]\at{34}_Liquid-crystal display._ Wikipedia, the free encyclopedia \[online\]. https://en.wikipedia.org/wiki/Liquid-crystal\_display
-        \[43\]\at{34}_Plasma display._ Wikipedia, the free encyclopedia \[online\]. https://en.wikipedia.org/wiki/Plasma\_display
+        \[38\]\at{34}_HyperPhysics._ Georgia State University, Atlanta \[online\]. Dostupné z: http://hyperphysics.phy-astr.gsu.edu/
+        \[39\]\at{34}_Microphone._ Wikipedia, the free encyclopedia \[online\]. Dostupné z: http://en.wikipedia.org/wiki/Microphone
+        \[40\]\at{34}_Loudspeaker._ Wikipedia, the free encyclopedia \[online\]. Dostupné z: http://en.wikipedia.org/wiki/Loudspeaker
+        \[41\]\at{34}_Cathode ray tube._ Wikipedia, the free encyclopedia \[online\]. Dostupné z: http://en.wikipedia.org/wiki/Cathode\_ray\_tube
+        \[42\]\at{34}_Liquid crystal display._ Wikipedia, the free encyclopedia \[online\]. Dostupné z: http://en.wikipedia.org/wiki/Liquid\_crystal\_display
+        \[43\]\at{34}_Plasma display._ Wikipedia, the free encyclopedia \[online\]. Dostupné z: http://en.wikipedia.org/wiki/Plasma\_display
         *Katalog na CD-ROM*
         \[44\]\at{34}RS COMPONENTS: _Katalog elektronických součástek a příslušenství_ (CD-ROM). RS Components Ltd., Corby (Velká Británie).
     )", {.size = {952, 772}});

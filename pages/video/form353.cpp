@@ -51,12 +51,12 @@ Form353::Form353(Program& program)
     textPicture(*this, {.box = {40, 600, 621, 117}, .style = videoText(), .markup = uR"(
         \drop{D}opadající světlo snímané scény uvolňuje v polovodiči vnitřním fotoelektrickým
         jevem dvojice volných nosičů náboje opačného znaménka: záporné
-        \at{5}[elektrony] a také kladné \at{163}[díry]. Kladná elektroda díry odpuzuje a elektrony
+        [elektrony] a také kladné \at{158}[díry]. Kladná elektroda díry odpuzuje a elektrony
         přitahuje do potenciálové jámy (obr. 2). Čím více světla na buňku dopadne, tím více
         elektronů se v jámě nahromadí. Nashromážděný náboj je proto úměrný osvětlení buňky,
         která odpovídá jednomu obrazovému bodu.)"});
-    glossaryLabel(*this, {.box = {44, 634, 64, 16}, .word = QStringLiteral("elektrony"), .hint = explanation(Term::Electron)});
-    glossaryLabel(*this, {.box = {203, 634, 25, 16}, .word = QStringLiteral("díry"), .hint = explanation(Term::Hole)});
+    glossaryLabel(*this, {.box = {39, 634, 64, 16}, .word = QStringLiteral("elektrony"), .hint = explanation(Term::Electron)});
+    glossaryLabel(*this, {.box = {198, 634, 25, 16}, .word = QStringLiteral("díry"), .hint = explanation(Term::Hole)});
 
     pageTurnBand(*this, {.band = {769, 469, 255, 24}, .arrowsAt = {773, 467}, .arrows = 19,
                          .target = 354});
