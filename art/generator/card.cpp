@@ -195,13 +195,20 @@ QImage renderCard(const PictureEntry& entry, const Kind& kind)
         // The shade reaches over the frame's margin to the card's edge, so a
         // caption as wide as the card still stands on it.
         painter.setClipping(false);
-        const QRectF strip = entry.darkFoot ? QRectF(1, panel.bottom() - 34, width - 2, height - 1 - (panel.bottom() - 34))
-                                            : QRectF(1, 1, width - 2, panel.top() + 35 - 1);
+        // It fades out slowly, as light falls off in a photograph, so a page
+        // that sets no caption on it sees a dim backdrop rather than a bar.
+        const int reach = std::max(35, panel.height() * 2 / 5);
+        const QRectF strip = entry.darkFoot
+            ? QRectF(1, panel.bottom() + 1 - reach, width - 2, height - 1 - (panel.bottom() + 1 - reach))
+            : QRectF(1, 1, width - 2, panel.top() + reach - 1);
         const QPointF edge = entry.darkFoot ? strip.bottomLeft() : strip.topLeft();
         const QPointF inner = entry.darkFoot ? strip.topLeft() : strip.bottomLeft();
+        // The caption's rows, the 20 nearest the edge, stay as dark as before.
+        const qreal captionRows = 1 - 20.0 / strip.height();
         QLinearGradient shade(inner, edge);
         shade.setColorAt(0.0, QColor(0x1d, 0x28, 0x33, 0));
-        shade.setColorAt(0.45, QColor(0x1d, 0x28, 0x33, 190));
+        shade.setColorAt(captionRows * 0.55, QColor(0x1d, 0x28, 0x33, 70));
+        shade.setColorAt(captionRows, QColor(0x1d, 0x28, 0x33, 190));
         shade.setColorAt(1.0, QColor(0x1d, 0x28, 0x33, 230));
         painter.fillRect(strip, shade);
     }
