@@ -39,7 +39,7 @@ Form311::Form311(Program& program)
         \drop{M}ezi elektrody se přivede impuls
         o napětí -300 V. V plynu komůrky
         se zapálí výboj a plyn, nyní ve stavu
-        plasmatu, vyzáří neviditelné
+        plazmatu, vyzáří neviditelné
         ultrafialové záření. To dopadne
         na luminofor komůrky a rozzáří jej
         viditelným světlem: vznikne svítící bod.
