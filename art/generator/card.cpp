@@ -119,14 +119,17 @@ QImage renderCard(const PictureEntry& entry, const Kind& kind)
         shown.shownHeight = 0;
         shown.height = entry.shownHeight;
         QImage image(entry.width, entry.height, QImage::Format_RGB32);
-        image.fill(frameColor);
+        // Without a drawing for the rows below, they are white like the page
+        // round the card: a page that shows the whole picture sees the card
+        // end where the others see it end, not an empty second frame.
+        image.fill(entry.footKind.isEmpty() ? QColor(Qt::white) : frameColor);
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         painter.drawImage(0, 0, renderCard(shown, kind));
-        // A page that shows the whole picture sees the frame go round the
-        // rows below too, a foot that holds its own drawing, if any.
-        if (!entry.footKind.isEmpty())
-            drawKind(painter, entry.footKind, QRectF(0, entry.shownHeight, entry.width, entry.height - entry.shownHeight));
+        if (entry.footKind.isEmpty())
+            return image;
+        // With one, the frame goes round the rows below too.
+        drawKind(painter, entry.footKind, QRectF(0, entry.shownHeight, entry.width, entry.height - entry.shownHeight));
         painter.setPen(QPen(frameLine, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(0.5, 0.5, entry.width - 1, entry.height - 1));
