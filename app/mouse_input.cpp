@@ -25,7 +25,7 @@ void MouseInput::press(Page& page, QPoint point, MouseButton button, bool double
     const bool secondOfDouble = doubleClick && lastPressPage_ == &page;
     lastPressPage_ = &page;
 
-    if (!program_.stack().userPress(page, left))
+    if (!program_.stack().userPress(page))
         return;
 
     const Hit hit = mouseTarget(page.elements(), point);

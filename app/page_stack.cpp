@@ -61,8 +61,12 @@ void PageStack::close(Page& page)
     remove(page);
     if (wasActive) {
         active_ = nullptr;
-        if (Page* next = highestEnabled())
+        if (Page* next = highestEnabled()) {
             activate(*next);
+            // Left to itself, the window system would give the focus to a
+            // window of its own choice, a page beneath or another program.
+            platform_.raiseWindow(*next);
+        }
     }
     platform_.stackChanged();
 }
@@ -115,10 +119,21 @@ void PageStack::showModal(Page& dialog)
     platform_.stackChanged();
 }
 
-bool PageStack::userPress(Page& page, bool leftButton)
+void PageStack::windowActivated(Page& page)
+{
+    // The main window is the program's one task-bar entry: bringing the
+    // program back from there activates it even while pages stand above it.
+    // The page the user works on takes the focus back.
+    if (&page == main_ && active_ && active_ != &page && active_->shown && stack_.front() != &page)
+        platform_.raiseWindow(*active_);
+}
+
+bool PageStack::userPress(Page& page)
 {
     if (page.disabled) {
-        if (leftButton && modal_)
+        // A window manager raises a window on any press: the dialog goes back
+        // in front, so the press leaves the disabled page as it was.
+        if (modal_)
             platform_.raiseWindow(*modal_);
         return false;
     }

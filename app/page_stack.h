@@ -24,9 +24,11 @@ public:
     void showModal(Page& dialog);
 
     // The user pressed a button on a shown page. Returns false when the page is
-    // disabled by a modal dialog: the press does nothing there (the left button
-    // brings the dialog back to the front).
-    bool userPress(Page& page, bool leftButton);
+    // disabled by a modal dialog: the press does nothing there, and the dialog
+    // comes back to the front.
+    bool userPress(Page& page);
+    // The window system activated a page's window of its own accord.
+    void windowActivated(Page& page);
     // The window system asked to close a page. A page disabled by a modal
     // dialog takes no request, as it takes no press: hidden under the dialog,
     // it would become active again, hidden, when the dialog closes.

@@ -144,4 +144,17 @@ void PageWindow::closeEvent(QCloseEvent* event)
         platform_.program().stack().userClose(*page_);
 }
 
+void PageWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // Looked at once the events already waiting are handled: a press that
+    // activated the window has then told the model itself.
+    QTimer::singleShot(0, this, [this] {
+        if (isActiveWindow() && page_->shown)
+            platform_.program().stack().windowActivated(*page_);
+    });
+}
+
 } // namespace veloran

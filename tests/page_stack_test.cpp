@@ -179,12 +179,13 @@ TEST_F(PageStackTest, PressOnADisabledPageDoesNothingAndBringsTheDialogBack)
 {
     stack.show(page(101));
     platform.script.push_back([&] {
-        platform.raised.clear();
-        EXPECT_FALSE(stack.userPress(page(101), /*leftButton=*/true));
-        EXPECT_EQ(platform.raised, (std::vector<Page*>{&page(20)}));
-        platform.raised.clear();
-        EXPECT_FALSE(stack.userPress(page(101), /*leftButton=*/false));
-        EXPECT_TRUE(platform.raised.empty());
+        // Any button: a window manager raises the pressed window over the dialog.
+        for (int press = 0; press < 2; ++press) {
+            platform.raised.clear();
+            EXPECT_FALSE(stack.userPress(page(101)));
+            EXPECT_EQ(platform.raised, (std::vector<Page*>{&page(20)}));
+            EXPECT_EQ(numbers(), (std::vector<int>{20, 101, 0}));
+        }
         stack.close(page(20));
     });
     stack.showModal(page(20));
@@ -216,9 +217,46 @@ TEST_F(PageStackTest, CloseRequestsReachOnlyPagesThatTakeTheMouse)
 TEST_F(PageStackTest, ClickOnAnInactiveShownPageActivatesAndRaisesIt)
 {
     stack.show(page(101));
-    EXPECT_TRUE(stack.userPress(page(0), true));
+    EXPECT_TRUE(stack.userPress(page(0)));
     EXPECT_EQ(numbers(), (std::vector<int>{0, 101}));
     EXPECT_EQ(page(0).activations, 2);
+}
+
+TEST_F(PageStackTest, TheWindowOfThePageActiveAfterACloseIsActivated)
+{
+    // Left to the window system, the focus could go to a page beneath or to
+    // another program.
+    stack.show(page(101));
+    stack.show(page(503));
+    platform.raised.clear();
+    stack.close(page(503));
+    EXPECT_EQ(stack.active(), &page(101));
+    EXPECT_EQ(platform.raised, (std::vector<Page*>{&page(101)}));
+    // Closing a page beneath the active one leaves the focus where it is.
+    stack.show(page(102));
+    platform.raised.clear();
+    stack.close(page(101));
+    EXPECT_TRUE(platform.raised.empty());
+}
+
+TEST_F(PageStackTest, AnActivatedMainWindowUnderPagesHandsTheFocusToTheActivePage)
+{
+    stack.show(page(101));
+    stack.show(page(503));
+    platform.raised.clear();
+    // As from the task bar, whose one entry is the main window.
+    stack.windowActivated(page(0));
+    EXPECT_EQ(platform.raised, (std::vector<Page*>{&page(503)}));
+    EXPECT_EQ(numbers(), (std::vector<int>{503, 101, 0}));
+    // Other pages, and the main window alone, keep what the window system gave them.
+    platform.raised.clear();
+    stack.windowActivated(page(101));
+    EXPECT_TRUE(platform.raised.empty());
+    stack.close(page(503));
+    stack.close(page(101));
+    platform.raised.clear();
+    stack.windowActivated(page(0));
+    EXPECT_TRUE(platform.raised.empty());
 }
 
 TEST_F(PageStackTest, ClosingTheMainWindowEndsWithoutHidingIt)
