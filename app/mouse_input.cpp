@@ -30,10 +30,14 @@ void MouseInput::press(Page& page, QPoint point, MouseButton button, bool double
 
     const Hit hit = mouseTarget(page.elements(), point);
     if (hit.scrollBox && !hit.element) {
+        const ScrollBarPart part = scrollBarPartAt(*hit.scrollBox, point);
         if (left && pressScrollBar(*hit.scrollBox, point)) {
-            if (scrollBarPartAt(*hit.scrollBox, point) == ScrollBarPart::Thumb) {
+            if (part == ScrollBarPart::Thumb) {
                 dragBox_ = hit.scrollBox;
                 drag_.start(*hit.scrollBox, point);
+            } else {
+                held_ = HeldScroll{&page, hit.scrollBox, part, point};
+                program_.platform().startScrollRepeat(firstRepeatDelay);
             }
             page.changed();
         }
@@ -58,6 +62,7 @@ void MouseInput::release(Page& page, QPoint point, MouseButton button)
     if (button != MouseButton::Left)
         return;
     dragBox_ = nullptr;
+    stopHeldScroll();
     if (!captured_ || capturePage_ != &page) {
         releaseCapture();
         return;
@@ -76,6 +81,8 @@ const Element* MouseInput::move(Page& page, QPoint point)
         drag_.move(*dragBox_, point);
         page.changed();
     }
+    if (held_ && held_->page == &page)
+        held_->point = point;
     program_.platform().setPointerShape(page, pointerShape(page, point));
     return tooltipAt(page, point);
 }
@@ -84,6 +91,8 @@ void MouseInput::stackChanged()
 {
     if (capturePage_ && !capturePage_->shown)
         releaseCapture();
+    if (held_ && !held_->page->shown)
+        stopHeldScroll();
     refreshPointer();
 }
 
@@ -114,6 +123,30 @@ void MouseInput::releaseCapture()
     captured_ = nullptr;
     clickArmed_ = false;
     dragBox_ = nullptr;
+    stopHeldScroll();
+}
+
+void MouseInput::repeatHeldScroll()
+{
+    if (!held_)
+        return;
+    // Only while the pointer stays on the part it pressed; the track stops
+    // once the thumb has come under the pointer.
+    ScrollBox& box = *held_->box;
+    const int before = box.scrollY();
+    if (scrollBarPartAt(box, held_->point) == held_->part)
+        pressScrollBar(box, held_->point);
+    if (box.scrollY() != before)
+        held_->page->changed();
+    program_.platform().startScrollRepeat(repeatInterval);
+}
+
+void MouseInput::stopHeldScroll()
+{
+    if (!held_)
+        return;
+    held_.reset();
+    program_.platform().stopScrollRepeat();
 }
 
 } // namespace veloran

@@ -2,6 +2,8 @@
 
 #include <QPoint>
 
+#include <optional>
+
 #include "app/element.h"
 #include "app/scroll_bar.h"
 
@@ -41,7 +43,22 @@ public:
 
     void releaseCapture();
 
+    // The scroll-repeat timer fired: a held arrow or track scrolls once more,
+    // while the pointer stays on it.
+    void repeatHeldScroll();
+    static constexpr int firstRepeatDelay = 400;
+    static constexpr int repeatInterval = 50;
+
 private:
+    void stopHeldScroll();
+
+    struct HeldScroll {
+        Page* page;
+        ScrollBox* box;
+        ScrollBarPart part;
+        QPoint point;  // where the pointer is now, in page coordinates
+    };
+
     Program& program_;
     Page* capturePage_ = nullptr;
     Element* captured_ = nullptr;
@@ -50,6 +67,7 @@ private:
     Page* lastPressPage_ = nullptr;
     ScrollBox* dragBox_ = nullptr;
     ThumbDrag drag_;
+    std::optional<HeldScroll> held_;
 };
 
 } // namespace veloran

@@ -33,6 +33,11 @@ public:
     // may have come or gone under a pointer that has not moved.
     virtual void stackChanged() = 0;
 
+    // A scroll-bar arrow or track held down scrolls again and again: a
+    // one-shot timer, after which the mouse input's repeatHeldScroll() runs.
+    virtual void startScrollRepeat(int milliseconds) = 0;
+    virtual void stopScrollRepeat() = 0;
+
     // The pointer: where it is in a shown page's window (nothing when it is
     // elsewhere), and the shape that window gives it.
     virtual std::optional<QPoint> pointerIn(const Page& page) const = 0;

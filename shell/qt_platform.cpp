@@ -86,6 +86,11 @@ QtPlatform::QtPlatform()
     installPageAccessibility();
     tooltipTimer_.setSingleShot(true);
     QObject::connect(&tooltipTimer_, &QTimer::timeout, [this] { tooltip_.timerFired(); });
+    scrollRepeatTimer_.setSingleShot(true);
+    QObject::connect(&scrollRepeatTimer_, &QTimer::timeout, [this] {
+        if (mouse_)
+            mouse_->repeatHeldScroll();
+    });
     QObject::connect(&idleTimer_, &QTimer::timeout, [this] {
         if (!idleStep())
             idleTimer_.stop();
@@ -440,6 +445,16 @@ void QtPlatform::hideTip()
 {
     if (popup_)
         popup_->hide();
+}
+
+void QtPlatform::startScrollRepeat(int milliseconds)
+{
+    scrollRepeatTimer_.start(milliseconds);
+}
+
+void QtPlatform::stopScrollRepeat()
+{
+    scrollRepeatTimer_.stop();
 }
 
 void QtPlatform::startTimer(int milliseconds)

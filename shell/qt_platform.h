@@ -43,6 +43,8 @@ public:
     void setWindowEnabled(Page& page, bool enabled) override;
     void releaseMouseCapture() override;
     void stackChanged() override;
+    void startScrollRepeat(int milliseconds) override;
+    void stopScrollRepeat() override;
     std::optional<QPoint> pointerIn(const Page& page) const override;
     void setPointerShape(Page& page, Cursor cursor) override;
     void runEventsUntil(const std::function<bool()>& done) override;
@@ -94,6 +96,7 @@ private:
     TooltipMachine tooltip_{*this};
     QTimer tooltipTimer_;
     QTimer idleTimer_;
+    QTimer scrollRepeatTimer_;
     bool idleStarted_ = false;
     bool readAheadDone_ = false;
     std::deque<std::function<void()>> idleWork_;

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "app/hit_test.h"
+#include "app/scroll_bar.h"
 #include "drawing/text_picture.h"
 #include "support/program_fixture.h"
 
@@ -212,6 +213,50 @@ TEST(InfoPages, SourcesScrollByAtMost246PixelsAndNeverSideways)
     EXPECT_TRUE(list->tags().isEmpty()) << "brackets in the list are printed, not taken for highlight tags";
     EXPECT_LE(box->children.front()->box.right(), box->box.width() - ScrollBox::barWidth)
         << "the list is as wide as the viewport beside its bar";
+}
+
+TEST(InfoPages, AHeldScrollArrowGoesOnScrollingWhileThePointerStaysOnIt)
+{
+    ProgramFixture f;
+    f.platform.onStackChanged = [&] { f.mouse.stackChanged(); };
+    f.program.show(6);
+    ScrollBox* box = nullptr;
+    for (const auto& e : f.program.page(6).elements())
+        if (e->kind() == Element::Kind::ScrollBox)
+            box = static_cast<ScrollBox*>(e.get());
+    ASSERT_NE(box, nullptr);
+    const ScrollBarGeometry g = scrollBarGeometry(*box);
+    const QPoint down = g.downArrow.center();
+
+    f.press(6, down);
+    EXPECT_EQ(box->scrollY(), 8);
+    EXPECT_EQ(f.platform.scrollRepeat, MouseInput::firstRepeatDelay);
+    f.mouse.repeatHeldScroll();
+    f.mouse.repeatHeldScroll();
+    EXPECT_EQ(box->scrollY(), 24);
+    EXPECT_EQ(f.platform.scrollRepeat, MouseInput::repeatInterval);
+    // Off the arrow it waits; back on it, it goes on.
+    f.move(6, down - QPoint(200, 0));
+    f.mouse.repeatHeldScroll();
+    EXPECT_EQ(box->scrollY(), 24);
+    f.move(6, down);
+    f.mouse.repeatHeldScroll();
+    EXPECT_EQ(box->scrollY(), 32);
+    // Released, it stops.
+    f.release(6, down);
+    EXPECT_FALSE(f.platform.scrollRepeat);
+    f.mouse.repeatHeldScroll();
+    EXPECT_EQ(box->scrollY(), 32);
+
+    // The thumb does not repeat; a held arrow stops with its page.
+    f.press(6, scrollBarGeometry(*box).thumb.center());
+    EXPECT_FALSE(f.platform.scrollRepeat);
+    f.release(6, scrollBarGeometry(*box).thumb.center());
+    f.press(6, g.upArrow.center());
+    EXPECT_TRUE(f.platform.scrollRepeat);
+    f.program.close(f.program.page(6));
+    EXPECT_FALSE(f.platform.scrollRepeat);
+    EXPECT_EQ(box->scrollY(), 24);
 }
 
 // Every text set on these pages stays inside its place: the ink of each text

@@ -30,6 +30,8 @@ public:
         if (onReleaseCapture)
             onReleaseCapture();
     }
+    void startScrollRepeat(int milliseconds) override { scrollRepeat = milliseconds; }
+    void stopScrollRepeat() override { scrollRepeat.reset(); }
     void stackChanged() override
     {
         if (onStackChanged)
@@ -71,6 +73,7 @@ public:
     std::vector<Page*> raised;
     std::optional<QPoint> pointer;
     std::map<const Page*, Cursor> pointerShapes;  // what each window last set
+    std::optional<int> scrollRepeat;               // the scroll-repeat timer, while it runs
     std::function<void()> onReleaseCapture;
     std::function<void()> onStackChanged;
     int windowOps = 0;
