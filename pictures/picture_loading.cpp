@@ -1,6 +1,7 @@
 #include "pictures/picture_loading.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "pictures/bmp_header.h"
 #include "pictures/bmp_reader.h"
@@ -31,13 +32,16 @@ PictureFormat formatOf(const QString& extension)
 
 // A bitmap is checked at load: headers, and a file long enough for the pixel
 // rows they announce. Run-length data has no fixed length, so only decoding
-// it tells whether it is sound: such a file is decoded at once.
+// it tells whether it is sound: such a file is decoded at once, and then its
+// pixels are let go like any picture's until it is drawn, since a small file
+// can announce a very large picture.
 std::shared_ptr<const Picture> loadBitmap(std::unique_ptr<QFile> file)
 {
     const bmp::Header header = parseHeaders(*file, bmp::readHeader);
     if (header.compression == bmp::Compression::rle8 || header.compression == bmp::Compression::rle4) {
         file->seek(0);
-        return std::make_shared<RasterPicture>(readBmp(readFromFile(*file)));
+        const QSize size = readBmp(readFromFile(*file)).size();
+        return std::make_shared<DeferredPicture>(size, heldFileSource(std::move(file)), readBmp);
     }
     bmp::requirePixelRows(header, file->size());
     return std::make_shared<DeferredPicture>(QSize(header.width, header.height), heldFileSource(std::move(file)), readBmp);
@@ -64,7 +68,9 @@ std::shared_ptr<const Picture> loadPictureFile(const QString& writtenPath, const
         throw UserError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
 
     auto file = std::make_unique<QFile>(fileSystemPath);
-    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))  // refuses a folder too
+    // Only a regular file (or a link to one): a pipe in its place would keep
+    // the opening waiting for a writer.
+    if (!QFileInfo(fileSystemPath).isFile() || !file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw UserError(QStringLiteral("Cannot open file %1").arg(writtenPath));
     if (file->size() == 0)
         return std::make_shared<RasterPicture>(QImage());

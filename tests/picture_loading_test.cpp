@@ -11,6 +11,7 @@
 #include <optional>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <jpeglib.h>
 #include <jerror.h>
 
@@ -290,15 +291,41 @@ TEST(PictureLoading, ErrorBoxTextKeepsTheParenthesis)
     EXPECT_EQ(withFullStop("Cannot open file data\\uvod003.jpg"), "Cannot open file data\\uvod003.jpg.");
 }
 
-TEST(PictureLoading, DirectoryCannotBeOpened)
+TEST(PictureLoading, OnlyARegularFileOpens)
 {
     QTemporaryDir directory;
-    try {
-        loadPictureFile("data\\uvod001.jpg", directory.path());
-        FAIL() << "a folder loaded as a picture";
-    } catch (const UserError& error) {
-        EXPECT_EQ(error.message(), "Cannot open file data\\uvod001.jpg");
+    const QString pipe = directory.filePath(QStringLiteral("pipe.jpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // A pipe would keep the opening waiting for a writer that never comes.
+    for (const QString& path : {directory.path(), pipe}) {
+        try {
+            loadPictureFile("data\\uvod001.jpg", path);
+            ADD_FAILURE() << path.toStdString() << " loaded as a picture";
+        } catch (const UserError& error) {
+            EXPECT_EQ(error.message(), "Cannot open file data\\uvod001.jpg");
+        }
     }
+}
+
+TEST(PictureLoading, ARunLengthBitmapHoldsNoPixelsUntilItIsDrawn)
+{
+    // A few bytes can announce a picture of many megabytes.
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("big.bmp"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bmpWith([](BmpSpec& s) {
+        s.width = s.height = 3000;
+        s.bitCount = 8;
+        s.compression = 1;
+        s.pixels = QByteArray("\0\1", 2);  // end of bitmap at once
+    }));
+    file.close();
+    const std::shared_ptr<const Picture> picture = loadPictureFile("data\\big.bmp", path);
+    EXPECT_EQ(picture->size(), QSize(3000, 3000));
+    const auto* deferred = dynamic_cast<const DeferredPicture*>(picture.get());
+    ASSERT_NE(deferred, nullptr);
+    EXPECT_FALSE(deferred->decoded());
 }
 
 } // namespace
