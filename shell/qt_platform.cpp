@@ -74,6 +74,27 @@ void leaveOutOfTaskBar(QWidget& window)
                         32, std::size(atoms.skipped), atoms.skipped);
 }
 
+// Tells the window manager, at once, which window a mapped window is
+// transient for (Qt tells it only when the window is mapped).
+void setTransientFor(QWidget& window, QWidget& parent)
+{
+    window.windowHandle()->setTransientParent(parent.windowHandle());
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window.isVisible())
+        return;
+    const auto id = xcb_window_t(parent.winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+                        XCB_ATOM_WINDOW, 32, 1, &id);
+}
+
+bool coversItsScreen(const Page& page)
+{
+    const QRect area(page.position, page.clientSize());
+    const QScreen* screen = QGuiApplication::screenAt(area.center());
+    return screen && screen->geometry() == area;
+}
+
 int area(QSize size)
 {
     return size.width() * size.height();
@@ -176,6 +197,7 @@ void QtPlatform::showWindow(Page& page)
     // Decoding runs while the window is readied and mapped.
     decodePicturesAhead(page);
     PageWindow& w = ensureWindow(page);
+    followStackOrder();
     w.move(page.position);
     if (w.windowType() == Qt::Dialog)
         leaveOutOfTaskBar(w);
@@ -209,8 +231,37 @@ void QtPlatform::hideWindow(Page& page)
         hidden.release()->deleteLater();  // it may be handling the very click that hid it
 }
 
+// Some window managers take a borderless window that covers its screen for
+// a full-screen one, and keep it above every other window while it, or a
+// window transient for it, has the focus: a page shown over it would open
+// beneath it. Above the first page that covers its screen, each page is
+// therefore transient for the page beneath it, and the window manager keeps
+// them in the stack's order; the other pages are transient for the main window.
+void QtPlatform::followStackOrder()
+{
+    const PageStack& stack = program_->stack();
+    Page* main = stack.mainWindow();
+    PageWindow* mainWindow = main ? window(*main) : nullptr;
+    if (!mainWindow)
+        return;
+    const std::vector<Page*>& pages = stack.pages();  // top first
+    if (pages.size() < 2)
+        return;
+    bool covered = false;
+    // From the bottom up, so no window is ever transient, even for a moment,
+    // for a window above it.
+    for (auto below = pages.rbegin(), it = std::next(below); it < pages.rend(); ++below, ++it) {
+        covered = covered || coversItsScreen(**below);
+        PageWindow* w = window(**it);
+        PageWindow* parent = covered ? window(**below) : mainWindow;
+        if (w && parent && *it != main && w->windowHandle() && w->windowHandle()->transientParent() != parent->windowHandle())
+            setTransientFor(*w, *parent);
+    }
+}
+
 void QtPlatform::raiseWindow(Page& page)
 {
+    followStackOrder();
     if (PageWindow* w = window(page)) {
         w->raise();
         w->activateWindow();
@@ -235,6 +286,7 @@ void QtPlatform::stackChanged()
 {
     if (!mouse_)
         return;
+    followStackOrder();
     const PointerAskedOnce once(*this);
     mouse_->stackChanged();
 }

@@ -76,6 +76,7 @@ private:
     void planSpareWindows();
     void makeSpareWindow(QSize size, PageWindow& owner);
     void touchBuffer(PageWindow& window, int top, int rows);
+    void followStackOrder();
 
     // While a change looks at the pointer over several pages, X is asked
     // where it is once.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPoint>
+#include <QSize>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -137,8 +138,9 @@ protected:
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
                 GTEST_SKIP() << tool << " is not installed";
 
+        const QString screen = QStringLiteral("%1x%2x24").arg(screen_.width()).arg(screen_.height());
         server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                               QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                               QStringLiteral("0"), screen, QStringLiteral("-nolisten"),
                                                QStringLiteral("tcp")});
         ASSERT_TRUE(server_.waitForStarted());
         ASSERT_TRUE(waitUntil([&] { return server_.canReadLine() || (server_.waitForReadyRead(50) && server_.canReadLine()); }));
@@ -270,7 +272,7 @@ protected:
     }
 
     // A left click at a point of the screen; the pages sit where the program
-    // centres them on this 1280 x 1024 screen.
+    // centres them on the screen.
     void click(int x, int y)
     {
         QProcess tool;
@@ -280,11 +282,16 @@ protected:
         ASSERT_TRUE(tool.waitForFinished(5000));
         ASSERT_EQ(tool.exitCode(), 0);
     }
-    static QPoint introPage(QPoint at) { return at + QPoint(320, 272); }
-    static QPoint contentPage(QPoint at) { return at + QPoint(128, 128); }
-    static QPoint dialogPage(QPoint at) { return at + QPoint(378, 415); }
+    QPoint centred(QPoint at, QSize page) const
+    {
+        return at + QPoint((screen_.width() - page.width()) / 2, (screen_.height() - page.height()) / 2);
+    }
+    QPoint introPage(QPoint at) const { return centred(at, {640, 480}); }
+    QPoint contentPage(QPoint at) const { return centred(at, {1024, 768}); }
+    QPoint dialogPage(QPoint at) const { return centred(at, {524, 193}); }
     void click(QPoint at) { click(at.x(), at.y()); }
 
+    QSize screen_{1280, 1024};  // a test may choose another before SetUp
     std::unique_ptr<Display> display_;
     QProcessEnvironment environment_;
     QByteArray displayName_;
@@ -357,10 +364,34 @@ TEST_P(DesktopTest, ExitDialogStaysOnTopOfThePagesItDisables)
     EXPECT_EQ(program_.exitCode(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, DesktopTest, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& manager) {
-                             return manager.param ? "WithWindowManager" : "WithoutWindowManager";
-                         });
+const auto managerName = [](const ::testing::TestParamInfo<bool>& manager) {
+    return manager.param ? "WithWindowManager" : "WithoutWindowManager";
+};
+
+INSTANTIATE_TEST_SUITE_P(, DesktopTest, ::testing::Values(true, false), managerName);
+
+// On a screen the size of a content page, a window manager may take such a
+// borderless page for a full-screen window and keep it above the others
+// while it has the focus: what opens over it must still come up on top.
+class ScreenSizedPageTest : public DesktopTest {
+protected:
+    ScreenSizedPageTest() { screen_ = QSize(1024, 768); }
+};
+
+TEST_P(ScreenSizedPageTest, TheExitDialogComesUpOverAPageThatFillsTheScreen)
+{
+    click(introPage({380, 340}));  // DÁLE
+    ASSERT_TRUE(waitForPages({"Form021", "Form000"}));
+    // The dialog came up beneath the page in some openings, not all.
+    for (int opening = 0; opening < 5; ++opening) {
+        click(contentPage({1000, 45}));
+        ASSERT_TRUE(waitForPages({"Form020", "Form021", "Form000"})) << "opening " << opening;
+        click(dialogPage({350, 150}));  // NE
+        ASSERT_TRUE(waitForPages({"Form021", "Form000"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScreenSizedPageTest, ::testing::Values(true), managerName);
 
 } // namespace
 } // namespace veloran
