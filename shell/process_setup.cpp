@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include "drawing/fonts.h"
@@ -63,6 +64,14 @@ void goWithoutAnInputMethod()
     qputenv("QT_IM_MODULE", "none");
 }
 
+void scaleByWholeSteps()
+{
+    // The pages are drawn for 96 pixels per inch. A desktop set to 1.5 times
+    // that would make a content page 1536 x 1152 pixels, taller than most
+    // screens: the pages grow by whole steps only, which also keeps them sharp.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+}
+
 } // namespace
 
 void returnFreedMemory()
@@ -79,6 +88,7 @@ void prepareProcess()
     fonts::useBundledFonts();
     goWithoutStartingASessionBus();
     goWithoutAnInputMethod();
+    scaleByWholeSteps();
 }
 
 } // namespace veloran

@@ -20,6 +20,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/resource_folder.h"
 
@@ -67,6 +69,14 @@ public:
     {
         auto* reply = xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr);
         const bool result = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(reply);
+        return result;
+    }
+
+    QSize size(xcb_window_t window) const
+    {
+        auto* reply = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+        const QSize result = reply ? QSize(reply->width, reply->height) : QSize();
         std::free(reply);
         return result;
     }
@@ -158,7 +168,10 @@ protected:
             ASSERT_TRUE(waitUntil([&] { return !display_->property(display_->root(), "_NET_SUPPORTING_WM_CHECK").isEmpty(); }));
             ASSERT_TRUE(managerTakesWindows()) << "the window manager manages no window";
         }
-        program_.setProcessEnvironment(environment_);
+        QProcessEnvironment programEnvironment = environment_;
+        for (const auto& [name, value] : programSettings_)
+            programEnvironment.insert(name, value);
+        program_.setProcessEnvironment(programEnvironment);
         program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program_.start(programPath(), {});
         ASSERT_TRUE(program_.waitForStarted());
@@ -291,7 +304,9 @@ protected:
     QPoint dialogPage(QPoint at) const { return centred(at, {524, 193}); }
     void click(QPoint at) { click(at.x(), at.y()); }
 
-    QSize screen_{1280, 1024};  // a test may choose another before SetUp
+    // A test may choose another screen, or settings of the program's, before SetUp.
+    QSize screen_{1280, 1024};
+    std::vector<std::pair<QString, QString>> programSettings_;
     std::unique_ptr<Display> display_;
     QProcessEnvironment environment_;
     QByteArray displayName_;
@@ -392,6 +407,22 @@ TEST_P(ScreenSizedPageTest, TheExitDialogComesUpOverAPageThatFillsTheScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScreenSizedPageTest, ::testing::Values(true), managerName);
+
+// A desktop set to 144 pixels per inch would make the pages half as large
+// again, a content page taller than this screen; they grow by whole steps.
+class DenseDesktopTest : public DesktopTest {
+protected:
+    DenseDesktopTest() { programSettings_.emplace_back(QStringLiteral("QT_FONT_DPI"), QStringLiteral("144")); }
+};
+
+TEST_P(DenseDesktopTest, PagesStillFitTheScreen)
+{
+    click(introPage({380, 340}));  // DÁLE
+    ASSERT_TRUE(waitForPages({"Form021", "Form000"}));
+    EXPECT_EQ(display_->size(shownPages().front().id), QSize(1024, 768));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DenseDesktopTest, ::testing::Values(false), managerName);
 
 } // namespace
 } // namespace veloran
