@@ -81,11 +81,18 @@ void useBundledFonts()
     // Fontconfig's own start-up also reads every rule file the system offers,
     // only to describe them: most of its start-up time. A configuration made
     // from our file alone, current before Qt asks for one, spares that.
+    // The font files are added one by one rather than as a folder: a folder
+    // would be scanned into a cache file, and the program writes no files.
     FcConfig* config = FcConfigCreate();
     if (!config)
         return;
-    if (FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(file.constData()), FcTrue))
+    if (FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(file.constData()), FcTrue)) {
+        for (const BundledFile& font : bundledFiles()) {
+            const QByteArray path = QFile::encodeName(fontDirectory() + QLatin1Char('/') + font.fileName);
+            FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.constData()));
+        }
         FcConfigSetCurrent(config);
+    }
     FcConfigDestroy(config);  // the current configuration keeps its own reference
 }
 

@@ -21,8 +21,10 @@ cmake --build "$build" --target veloran veloran_icons veloran_manual veloran_gal
 # Starts `$1` (a command on PATH, or a path) as a desktop would, with the
 # folders of $2 on PATH, and checks what the probe saw.
 start_like_the_menu() {
-    local command=$1 path=$2 output status=0
+    local command=$1 path=$2 output status=0 caches
     mkdir -p "$scratch/home" && mkdir -m 700 -p "$scratch/runtime"
+    # Run as root, a font cache would go to the system's cache folder.
+    caches=$(ls -A /var/cache/fontconfig 2>/dev/null || true)
     output=$(cd / && env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" PATH="$path" QT_QPA_PLATFORM=offscreen \
         LD_PRELOAD="$build/tests/libveloran_intro_probe.so" \
         VELORAN_PROBE_REFERENCE="$scratch/reference/form000.png" VELORAN_PROBE_SHOT="$build/installed-intro.png" \
@@ -33,6 +35,7 @@ start_like_the_menu() {
     grep -q 'titled "veloran"' <<<"$output" || fail "$command: no window with the program title was painted"
     grep -q 'drawn exactly as' <<<"$output" || fail "$command: the intro page was not checked"
     [ -z "$(ls -A "$scratch/home")" ] || fail "$command wrote into the home folder: $(ls -A "$scratch/home")"
+    [ "$(ls -A /var/cache/fontconfig 2>/dev/null || true)" = "$caches" ] || fail "$command wrote into /var/cache/fontconfig"
 }
 
 # The files of an installed tree under its prefix, one path a line.

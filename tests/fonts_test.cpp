@@ -90,12 +90,26 @@ TEST(Fonts, ConfigurationInUseIsReadFromTheBundledFileAlone)
     } while (FcConfigFileInfoIterNext(nullptr, &it));
     EXPECT_EQ(read.join(QLatin1Char('\n')).toStdString(), (fonts::fontDirectory() + QStringLiteral("/fonts.conf")).toStdString());
 
+    // No font folder, which fontconfig would scan into a cache file: the
+    // fonts are the bundled files alone, added one by one.
     FcStrList* directories = FcConfigGetFontDirs(nullptr);
-    QStringList fontDirectories;
-    while (const FcChar8* directory = FcStrListNext(directories))
-        fontDirectories.append(QFile::decodeName(reinterpret_cast<const char*>(directory)));
+    EXPECT_EQ(FcStrListNext(directories), nullptr);
     FcStrListDone(directories);
-    EXPECT_EQ(fontDirectories.join(QLatin1Char('\n')).toStdString(), fonts::fontDirectory().toStdString());
+    const FcFontSet* system = FcConfigGetFonts(nullptr, FcSetSystem);
+    EXPECT_EQ(system ? system->nfont : 0, 0);
+    QStringList files;
+    if (const FcFontSet* set = FcConfigGetFonts(nullptr, FcSetApplication))
+        for (int i = 0; i < set->nfont; ++i) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+                files.append(QFile::decodeName(reinterpret_cast<const char*>(file)));
+        }
+    QStringList bundled;
+    for (const fonts::BundledFile& file : fonts::bundledFiles())
+        bundled.append(fonts::fontDirectory() + QLatin1Char('/') + file.fileName);
+    files.sort();
+    bundled.sort();
+    EXPECT_EQ(files.join(QLatin1Char('\n')).toStdString(), bundled.join(QLatin1Char('\n')).toStdString());
 }
 
 TEST(Fonts, EveryCzechLetterHasAGlyphInEveryFace)
