@@ -57,6 +57,13 @@ const TaskBarAtoms& taskBarAtoms(xcb_connection_t* connection)
     return atoms;
 }
 
+// Nothing off X11; the offscreen platform answers as X11 too, without a connection.
+xcb_connection_t* x11Connection()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 // Tells the window manager to leave a window that is about to be shown out of
 // the task bar and the pager. A manager forgets a window's state once it is
 // hidden, so this is said before every showing; Qt keeps what it finds there
@@ -64,9 +71,7 @@ const TaskBarAtoms& taskBarAtoms(xcb_connection_t* connection)
 // to tell.
 void leaveOutOfTaskBar(QWidget& window)
 {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen platform answers as X11 too, without a connection.
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (!connection)
         return;
     const TaskBarAtoms& atoms = taskBarAtoms(connection);
@@ -79,8 +84,7 @@ void leaveOutOfTaskBar(QWidget& window)
 void setTransientFor(QWidget& window, QWidget& parent)
 {
     window.windowHandle()->setTransientParent(parent.windowHandle());
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (!connection || !window.isVisible())
         return;
     const auto id = xcb_window_t(parent.winId());
