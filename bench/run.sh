@@ -3,13 +3,15 @@
 # process; start-up to the first painted intro page against a bare Qt
 # window; and every page shown one after another, click to pixels handed to
 # the window system, first and warm, with the memory the program holds. The
-# last two run the real program on a fresh virtual X display for each run.
+# last two run the real program on a fresh virtual X display for each run;
+# a bare Qt window shown and hidden again and again is the yardstick for the
+# warm show.
 # Prints every run and the summaries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target veloran_bench veloran_startup_probe bare_qt_probe veloran_show_probe veloran_launch
+cmake --build --preset release -j "$(nproc)" --target veloran_bench veloran_startup_probe bare_qt_probe veloran_show_probe bare_show_probe veloran_launch
 cd build/release
 ./veloran_bench
 export QT_QPA_PLATFORM=xcb
@@ -50,6 +52,7 @@ for column in 4 6; do
     END { i = int(NR * 0.95 + 0.999); printf "%s show over %d pages: max %.2f ms (%s), 95th percentile %.2f ms\n", name, NR, v[NR], p[NR], v[i] }'
 done
 rm -f "$shows.pages"
+xvfb ./bare_show_probe
 for when in intro-painted intro-settled every-page-shown every-page-shown-again; do
   awk -v w="$when" '$3 == "memory" && $4 == w { print $6 }' "$shows" | sort -n | tail -1 |
     awk -v w="$when" -v n="$showRuns" '{ printf "peak memory %s: %.1f MiB (highest of %d runs)\n", w, $1 / 1024, n }'

@@ -9,10 +9,12 @@
 //   show formNNN first-ms X warm-ms Y     (warm: the median of the later shows)
 //
 // SETTLE_MS and GAP_MS set the waits before the first click and between
-// shows; ONLY=NNN shows that one page alone, first in the process;
+// shows; WARM_PASSES the later rounds over every page (3); ONLY=NNN shows
+// that one page alone, first in the process;
 // SHOW_DETAIL=1 adds a line per show: when show() returned, how long the
-// page's paint took, when the window's expose (or update) was handled, and
-// how many page faults the process took meanwhile (fresh memory touched).
+// page's paint took, when the window's expose (or update) arrived, when the
+// events that came with it were all handled, and how many page faults the
+// process took meanwhile (fresh memory touched).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -79,6 +81,7 @@ public:
     bool flushed = false;
     double paintMs = 0;
     double exposeAtMs = 0;
+    double handedOverAtMs = 0;
     QElapsedTimer* clock = nullptr;
 
 protected:
@@ -109,6 +112,7 @@ protected:
         // hands nothing over; the pixels leave with the paint that follows.
         if (paints_ != paintsBefore) {
             exposeAtMs = at;
+            handedOverAtMs = clock ? clock->nsecsElapsed() / 1e6 : 0;
             flushed = true;
         }
         return true;
@@ -139,7 +143,7 @@ int main(int argc, char** argv)
 {
     const int settle = std::getenv("SETTLE_MS") ? std::atoi(std::getenv("SETTLE_MS")) : 2000;
     const int gap = std::getenv("GAP_MS") ? std::atoi(std::getenv("GAP_MS")) : 40;
-    const int warmPasses = 3;
+    const int warmPasses = std::getenv("WARM_PASSES") ? std::atoi(std::getenv("WARM_PASSES")) : 3;
     std::printf("settle-ms %d gap-ms %d\n", settle, gap);
 
     veloran::prepareProcess();
@@ -186,12 +190,13 @@ int main(int argc, char** argv)
             rusage before{};
             getrusage(RUSAGE_SELF, &before);
             platform.runEventsUntil([&] { return watch.flushed; });
-            const double elapsed = clock.nsecsElapsed() / 1e6;
+            const double elapsed = watch.handedOverAtMs;
+            const double batchDone = clock.nsecsElapsed() / 1e6;
             rusage after{};
             getrusage(RUSAGE_SELF, &after);
             if (std::getenv("SHOW_DETAIL"))
-                std::printf("detail form%03d pass %d total-ms %.2f show-ms %.2f paint-ms %.2f expose-at %.2f page-faults %ld\n",
-                            number, pass, elapsed, showMs, watch.paintMs, watch.exposeAtMs,
+                std::printf("detail form%03d pass %d total-ms %.2f show-ms %.2f paint-ms %.2f expose-at %.2f batch-done %.2f page-faults %ld\n",
+                            number, pass, elapsed, showMs, watch.paintMs, watch.exposeAtMs, batchDone,
                             after.ru_minflt - before.ru_minflt + after.ru_majflt - before.ru_majflt);
             if (pass == 0)
                 first[number] = elapsed;

@@ -1,7 +1,10 @@
 #include "shell/page_window.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -51,6 +54,7 @@ void PageWindow::serve(Page& page)
     release();
     page_ = &page;
     setFixedSize(page.clientSize());
+    pagePainted_.reset();
     setObjectName(page.name());
     setWindowRole(page.name());
     unsetCursor();
@@ -73,6 +77,7 @@ PageWindow::~PageWindow() = default;
 
 void PageWindow::pageChanged(Page&)
 {
+    pagePainted_.reset();
     update();
     pageReadingChanged(*this);
     // An element enabled or disabled under a still pointer changes its shape.
@@ -80,11 +85,63 @@ void PageWindow::pageChanged(Page&)
         platform_.refreshPointer();
 }
 
-void PageWindow::paintEvent(QPaintEvent*)
+PageWindow::BufferPixels PageWindow::pixelsOf(const QImage& buffer)
+{
+    return {buffer.constBits(), buffer.size(), buffer.devicePixelRatio()};
+}
+
+QImage* PageWindow::buffer() const
+{
+    QBackingStore* store = backingStore();
+    QPaintDevice* device = store && store->size() == size() ? store->paintDevice() : nullptr;
+    return device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+}
+
+bool PageWindow::bufferHoldsPage() const
+{
+    const QImage* image = buffer();
+    return image && pagePainted_ == pixelsOf(*image);
+}
+
+void PageWindow::paintAhead()
+{
+    if (bufferHoldsPage() || !buffer())
+        return;
+    QBackingStore& store = *backingStore();
+    store.beginPaint(rect());
+    // The buffer to paint into is known once the painting has begun.
+    if (QImage* image = buffer()) {
+        {
+            QPainter painter(image);
+            paintPage(painter, *page_);
+        }
+        pagePainted_ = pixelsOf(*image);
+    }
+    store.endPaint();
+}
+
+void PageWindow::settleBuffer()
+{
+    if (!buffer())
+        return;
+    backingStore()->beginPaint(rect());
+    backingStore()->endPaint();
+}
+
+void PageWindow::paintEvent(QPaintEvent* event)
 {
     {
         QPainter painter(this);
-        paintPage(painter, *page_);
+        QPaintEngine* engine = painter.paintEngine();
+        const QImage* image = buffer();
+        const bool intoBuffer = image && engine && engine->paintDevice() == image;
+        // Painted ahead: nothing has changed since, and Qt only asks because
+        // the window has just been shown.
+        if (!intoBuffer || !bufferHoldsPage()) {
+            paintPage(painter, *page_);
+            if (intoBuffer && QRegion(rect()).subtracted(event->region()).isEmpty())
+                pagePainted_ = pixelsOf(*image);
+        }
     }
     platform_.windowPainted();
 }

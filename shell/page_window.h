@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 #include "app/page.h"
 
 namespace veloran {
@@ -39,6 +41,18 @@ public:
     QSize bufferSize() const { return size(); }
     bool keepsBufferFor(QSize size) const { return size == this->size(); }
 
+    // Paints the page into the window's buffer now, before the window system
+    // asks for it: a window just shown is painted while the window system
+    // maps it, and its expose then only hands the pixels over. Does nothing
+    // where the buffer holds the page already, or where there is no buffer
+    // of the window's size yet (Qt makes it on the first expose).
+    void paintAhead();
+    // Before a painting into the buffer begins, Qt waits until the window
+    // system has read the pixels last handed over from it: a round trip. For
+    // a hidden window that wait is done now, so the next page it serves is
+    // painted without it.
+    void settleBuffer();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -52,8 +66,23 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // What tells the buffer's pixels apart: Qt makes them afresh when the
+    // size or the pixel ratio changes.
+    struct BufferPixels {
+        const uchar* bits = nullptr;
+        QSize size;
+        qreal ratio = 0;
+        bool operator==(const BufferPixels&) const = default;
+    };
+    static BufferPixels pixelsOf(const QImage& buffer);
+    QImage* buffer() const;
+    bool bufferHoldsPage() const;
+
     Page* page_ = nullptr;
     QtPlatform& platform_;
+    // The buffer that holds the page as it is now, all of it; empty once the
+    // page changes or another page is served.
+    std::optional<BufferPixels> pagePainted_;
 };
 
 // Renders a page into a fresh image without any window (gallery, tests, benchmarks).

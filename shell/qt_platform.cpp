@@ -229,10 +229,17 @@ void QtPlatform::hideWindow(Page& page)
     std::unique_ptr<PageWindow> hidden = std::move(it->second);
     windows_.erase(it);
     hidden->release();
-    if (sparesHolding(hidden->bufferSize()) < sparesPerBuffer)
-        spares_.push_back(std::move(hidden));
-    else
+    if (sparesHolding(hidden->bufferSize()) >= sparesPerBuffer) {
         hidden.release()->deleteLater();  // it may be handling the very click that hid it
+        return;
+    }
+    idleWork_.push_back([window = QPointer<PageWindow>(hidden.get())] {
+        if (window && !window->isVisible())
+            window->settleBuffer();
+    });
+    if (idleStarted_ && !idleTimer_.isActive())
+        idleTimer_.start(0);
+    spares_.push_back(std::move(hidden));
 }
 
 // Some window managers take a borderless window that covers its screen for
@@ -291,8 +298,14 @@ void QtPlatform::stackChanged()
     if (!mouse_)
         return;
     followStackOrder();
-    const PointerAskedOnce once(*this);
-    mouse_->stackChanged();
+    {
+        const PointerAskedOnce once(*this);
+        mouse_->stackChanged();
+    }
+    // A window just shown is painted while the window system maps it.
+    for (Page* page : program_->stack().pages())
+        if (PageWindow* w = window(*page); w && w->isVisible())
+            w->paintAhead();
 }
 
 void QtPlatform::refreshPointer()

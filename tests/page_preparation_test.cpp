@@ -1,7 +1,9 @@
 // What the program does ahead of time, and what it lets go of, changes no
 // pixel: pages readied in idle time, or shown in the middle of it; pictures
 // whose decoded pixels made room and were decoded again; a hidden page's
-// window serving another page.
+// window serving another page; a window painted before it is exposed.
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QThread>
@@ -17,6 +19,7 @@
 #include "drawing/text_picture.h"
 #include "pages/catalogue.h"
 #include "pictures/jpeg_picture.h"
+#include "app/element.h"
 #include "shell/page_window.h"
 #include "shell/qt_platform.h"
 #include "support/picture_fixtures.h"
@@ -288,6 +291,54 @@ TEST(PagePreparation, HiddenPagesWindowServesTheNextPageOfItsSize)
     EXPECT_NE(platform.window(program.page(20)), window);
     EXPECT_NE(platform.window(program.page(20)), other);
     EXPECT_EQ(platform.window(program.page(20))->size(), program.page(20).clientSize());
+}
+
+// A page shown in a window that served another page is painted into the
+// window's buffer before the window is exposed, and the expose only hands
+// those pixels over: what the buffer holds is the page, and after a change
+// to the page the page as changed.
+TEST(PagePreparation, AShownWindowsBufferHoldsItsPageAsItIsNow)
+{
+    QtPlatform platform;
+    Program program(platform, QStringLiteral("Veloran"), testing::ProgramFixture::defaultDataRoot(), pageCatalogue());
+    platform.attach(program);
+    program.build();
+    program.start();
+    const auto settle = [](PageWindow& window) {
+        for (int i = 0; i < 100 && !window.windowHandle()->isExposed(); ++i)
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    const auto buffer = [](PageWindow& window) {
+        return static_cast<QImage*>(window.backingStore()->paintDevice())->convertToFormat(QImage::Format_RGB32);
+    };
+
+    program.show(104);
+    PageWindow* window = platform.window(program.page(104));
+    ASSERT_NE(window, nullptr);
+    settle(*window);
+    EXPECT_EQ(buffer(*window), renderPage(program.page(104)));
+    program.close(program.page(104));
+
+    Page& next = program.page(105);
+    program.show(105);
+    ASSERT_EQ(platform.window(next), window) << "the window that held 104 serves 105";
+    EXPECT_EQ(buffer(*window), renderPage(next)) << "painted as it was shown";
+    settle(*window);
+    EXPECT_EQ(buffer(*window), renderPage(next));
+
+    Label* label = nullptr;
+    for (const auto& element : next.elements())
+        if (element->kind() == Element::Kind::Label && element->visible && !label)
+            label = static_cast<Label*>(element.get());
+    ASSERT_NE(label, nullptr);
+    const QImage before = renderPage(next);
+    next.setCaption(*label, label->caption() + QStringLiteral(" změna"));
+    settle(*window);
+    ASSERT_NE(renderPage(next), before);
+    EXPECT_EQ(buffer(*window), renderPage(next));
 }
 
 } // namespace
