@@ -303,11 +303,11 @@ void plasmaCell(QPainter& p)
     // not be lit alone. The name leads to the right cell's one.
     const qreal intoStrip = rib + (pitch - rib) / 2;
     const std::vector<Layer> layers{{"přední sklo", glassLayer, 18},
-                                    {"zobrazovací elektrody", electrode, 8},
+                                    {"průhledné elektrody", electrode, 8},
                                     {"dielektrikum a MgO", dielectric, 10},
                                     {"výboj v plynu (UV)", QColor(0xf3, 0xd6, 0xf0), 50, Pattern::plain, intoCell},
                                     {"luminofor R, G, B", QColor(0xd9, 0xe8, 0xc9), 12, Pattern::plain, intoCell},
-                                    {"adresové elektrody", dielectric, 7, Pattern::plain, intoStrip},
+                                    {"řídicí elektrody", dielectric, 7, Pattern::plain, intoStrip},
                                     {"zadní sklo", glassLayer, 18}};
     const qreal top = 6;
     bands(p, layers, top, look);

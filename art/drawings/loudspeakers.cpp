@@ -160,7 +160,7 @@ void sectionParts(QPainter& p)
     partName(p, {74, 42.5}, {22, 60}, QStringLiteral("membrána"), size);
     partName(p, {115, 91}, {62, 146}, QStringLiteral("kmitací cívka"), size);
     partName(p, {130, 98}, {108, 146}, QStringLiteral("magnet"), size);
-    partName(p, {150, 60}, {175, 146}, QStringLiteral("magnetický obvod"), size);
+    partName(p, {140, 102}, {175, 146}, QStringLiteral("magnetický obvod"), size);
     p.restore();
 }
 

@@ -219,10 +219,12 @@ void tapeHead(QPainter& p)
     // The tape runs in contact with the head's face.
     p.setBrush(QColor(0x5a, 0x3b, 0x25));
     p.drawRect(QRectF(8, 82, 144, 10));
-    for (int i = 0; i < 7; ++i) {
-        const QRectF domain(10 + i * 20, 83, 18, 8);
-        arrow(p, QPointF(domain.left() + (i % 2 ? 16 : 2), domain.center().y()),
-              QPointF(domain.left() + (i % 2 ? 2 : 16), domain.center().y()), QColor(0xf0, 0xc0, 0x80), 1);
+    // The track is made at the gap: the tape comes to the head blank and
+    // leaves it magnetised.
+    for (int i = 0; i < 4; ++i) {
+        const QRectF domain(78 + i * 18, 83, 16, 8);
+        arrow(p, QPointF(domain.left() + (i % 2 ? 14 : 2), domain.center().y()),
+              QPointF(domain.left() + (i % 2 ? 2 : 14), domain.center().y()), QColor(0xf0, 0xc0, 0x80), 1);
     }
     arrow(p, QPointF(110, 106), QPointF(150, 106), accent);
     label(p, QPointF(130, 114), QStringLiteral("v"), 7, accent, true);

@@ -126,14 +126,9 @@ void studioBody(QPainter& p, const QRectF& shell, qreal radius, const QRectF& he
 
 void studio(QPainter& p)
 {
-    p.setPen(pen(darkSteel, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(14, 58, 72, 30));
     studioBody(p, QRectF(32, 20, 36, 110), 16, QRectF(34, 22, 32, 44), 3);
     body(p, QRectF(46, 130, 8, 16), 2, darkSteel);
     body(p, QRectF(30, 146, 40, 8), 3, plastic);
-    p.setPen(pen(darkSteel, 2));
-    p.drawArc(QRectF(14, 58, 72, 30), 180 * 16, 180 * 16);
 }
 
 // The same studio microphone at work: hung in an elastic spider mount on a

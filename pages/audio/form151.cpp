@@ -37,8 +37,8 @@ Form151::Form151(Program& program)
         aby se pohybovala jako píst, celou plochou stejně dopředu a dozadu. Membrána
         musí být lehká a zároveň tuhá; vyrábí se z papíroviny, z plastů nebo z kovu. Její tvar
         a velikost určují, jaké pásmo kmitočtů reproduktor přenáší: basové reproduktory mají
-        membránu kuželovou, oválnou nebo kruhovou (obr. 1), středotónové i vysokotónové
-        membránu vrchlíkovou (obr. 2). Koš se vyrábí z lisovaného plechu nebo z hliníku.
+        kuželovou membránu s kruhovým nebo oválným obrysem (obr. 1), středotónové
+        i vysokotónové vrchlíkovou (obr. 2). Koš bývá z lisovaného plechu nebo z hliníku.
 
         \drop{P}řivedeme-li na kmitací cívku střídavé napětí zvukového signálu, protéká
         jí střídavý proud, který se mění v rytmu zvuku. Na vodič, kterým teče proud,

@@ -27,12 +27,12 @@ Form301::Form301(Program& program)
     contentPath(*this, {.entries = {root}, .root = true});
 
     textPicture(*this, {.box = {40, 131, 644, 40}, .style = overviewText(), .markup = uR"(
-        \drop{V}ideo technika je část spotřební elektroniky, která se zabývá snímáním,
+        \drop{V}ideotechnika je část spotřební elektroniky, která se zabývá snímáním,
         záznamem, úpravou a reprodukcí obrazu.)"});
     textPicture(*this, {.box = {363, 332, 346, 108}, .style = overviewText(), .markup = uR"(
         \drop{V}e spojení s rychlým pokrokem
-        nových technologií zažívá video
-        technika v posledních letech nebývalý
+        nových technologií zažívá
+        videotechnika v posledních letech nebývalý
         rozmach nových funkcí, a tím
         i stále širších možností svého
         využití.)"});

@@ -62,8 +62,8 @@ Form304::Form304(Program& program)
     textPicture(*this, {.box = {384, 439, 612, 103}, .style = clearOfDropCap, .markup = uR"(
         \drop{K}onstrukce pasivního maticového prvku s kapalnými krystaly je obdobná jako u prvku
         [segmentového]. Mezi dvěma skleněnými deskami je vrstva kapalných krystalů,
-        na jedné desce jsou napařeny úzké a průhledné řádkové \at{372}_[elektrody]_ (M proužků), na druhé
-        sloupcové (N proužků). Každý z M x N bodů leží tam, kde se řádek a sloupec kříží.
+        na jedné desce jsou napařeny úzké a průhledné řádkové \at{372}_[elektrody]_ (N proužků), na druhé
+        sloupcové (M proužků). Každý z M x N bodů leží tam, kde se řádek a sloupec kříží.
         Po připojení napětí mezi řádek a sloupec se krystaly v tomto bodě natočí a bod ztmavne.)"});
     activeLink(*this, {.box = {418, 456, 94, 16}, .word = QStringLiteral("segmentového"), .target = 303});
     glossaryLabel(*this, {.box = {756, 473, 59, 16}, .word = QStringLiteral("elektrody"),

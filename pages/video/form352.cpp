@@ -35,7 +35,7 @@ Form352::Form352(Program& program)
         \drop{K}onstrukcí se plumbikon shoduje s vidikonem, jen složení
         jeho terčové \at{117}[elektrody] je jiné. Tvoří ji přechod PIN zapojený
         v závěrném směru: vrstvy P a N jsou _příměsové_ polovodiče,
-        vrstva I mezi nimi je polovodič _vlastní_. Před elektronkou
+        vrstva I mezi nimi je polovodič _vlastní_. Před elektronkami
         stojí optická dělicí soustava, která rozloží světlo
         snímaného obrazu na tři základní barevné složky, označované \at{415}[RGB].
         Každou složku pak zpracovává samostatná elektronka.
