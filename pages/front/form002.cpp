@@ -30,7 +30,7 @@ Form002::Form002(Program& program)
 
     image(*this, {.box = {20, 114, 986, 136}, .picture = typeset(uR"(
         \drop{C}ílem multimediálního programu *TAVARIN VELORAN: AUDIO A VIDEO TECHNIKA* je seznámit žáky, studenty i širokou veřejnost s obory
-        audio a video techniky, popsat jejich technologicko-fyzikální základ a vysvětlit fyziku, na které tyto technologie stojí. Uživatel tak
+        audio- a videotechniky, popsat jejich technologicko-fyzikální základ a vysvětlit fyziku, na které tyto technologie stojí. Uživatel tak
         pozná, že fyzika není jen soubor vzorců ve školním sešitě, ale že doslova pracuje v každém mikrofonu, reproduktoru, televizoru či monitoru.
 
         *Koncepce programu:* program je pojat jako interaktivní multimediální kurz. Jeho témata jsou uspořádána do tří navazujících rovin, které
@@ -41,7 +41,7 @@ Form002::Form002(Program& program)
     panel(*this, {20, 273, 985, 65}, generalLevel);
     nameBar(*this, {20, 273, 137, 16}, QStringLiteral("OBECNÁ ROVINA "));
     levelText(*this, 292, 2,
-              QStringLiteral("uvádí do jednotlivých odvětví audio a video techniky: seznamuje s názvy a vzhledem jejich "
+              QStringLiteral("uvádí do jednotlivých odvětví audio- a videotechniky: seznamuje s názvy a vzhledem jejich "
                              "součástí a podává přehled o jejich obecných vlastnostech a parametrech"));
 
     panel(*this, {20, 344, 985, 82}, technologicalLevel);
@@ -58,7 +58,7 @@ Form002::Form002(Program& program)
               QStringLiteral("nejodbornější rovina: odhaluje fyzikální podstatu věcí, čerpanou z nauky o elektřině a magnetismu"));
 
     image(*this, {.box = {20, 520, 986, 100}, .picture = typeset(uR"(
-        Rozsah i hloubku studia si uživatel volí sám – od členění audio a video techniky přes její technologicko-fyzikální základ až po
+        Rozsah i hloubku studia si uživatel volí sám – od členění audio- a videotechniky přes její technologicko-fyzikální základ až po
         samotnou fyziku. Teoretický výklad doplňují fotografie skutečných přístrojů a ilustrace nakreslené přímo pro tento program.
         Odborné termíny jsou vysvětleny vždy na místě, kde se v textu objeví, takže je není nutné dohledávat jinde.
         Své znalosti si může uživatel ověřit v sekci *kontrolních otázek*: když odpoví chybně, dostane nápovědu a vybírá znovu,

@@ -20,7 +20,7 @@ Form004::Form004(Program& program)
         přístrojů denně používáme a jak složité děje se v nich odehrávají.
 
         Tento program se omezuje na jedno z jejích nejmladších spotřebních
-        odvětví – na *audio a video techniku*. Tu zná každý z nás: z poslechu
+        odvětví – na *audio- a videotechniku*. Tu zná každý z nás: z poslechu
         hudby z kompaktních disků, ze sledování filmů v domácím kině nebo
         z natáčení vlastního videa. O principech, na kterých tato zařízení
         pracují, však přemýšlí jen málokdo.
@@ -36,7 +36,7 @@ Form004::Form004(Program& program)
         _kazeta, nebo CD? Na čem závisí zvuk reproduktoru? Proč jsou některé obrazovky ploché a jiné zakřivené? Jak pracuje obrazovka_
         _a k čemu slouží její vychylovací cívky? Co je to vlastně cívka? A polarizuje displej z kapalných krystalů světlo?_
 
-        Odpověď na takové otázky vyžaduje porozumění technologicko-fyzikálnímu pojetí audio a video techniky: tomu, jak jsou
+        Odpověď na takové otázky vyžaduje porozumění technologicko-fyzikálnímu pojetí audio- a videotechniky: tomu, jak jsou
         jednotlivá zařízení postavena, proč pracují právě tak a jaké fyzikální jevy využívají. Přiblížit toto pojetí žákům,
         studentům i všem zájemcům je cílem této práce.
     )", {.size = {986, 116}})});
