@@ -357,7 +357,7 @@ TEST(LabelLayout, DoubledAmpersandShowsOneAndWordWrapBreaksAtSpaces)
     EXPECT_EQ(unbroken.size(), 1u) << "a single long word stays whole";
 }
 
-TEST(LabelLayout, OneLetterWordsGoToTheNextLineWithTheirWord)
+TEST(LabelLayout, WordsThatBelongTogetherGoToTheNextLineTogether)
 {
     const QFontMetrics metrics(fonts::toQFont(arial(-15)));
     struct Case {
@@ -371,6 +371,12 @@ TEST(LabelLayout, OneLetterWordsGoToTheNextLineWithTheirWord)
         {"V poli i bez pole", "V poli i", "V poli|i bez|pole"},
         // Only single letters glue: a two-letter word may end a line.
         {"jde na poměr", "jde na", "jde na|poměr"},
+        // A definition stays whole, up to its semicolon.
+        {"NÁPOVĚDA: LED = Light Emitting Diode", "NÁPOVĚDA: LED = Light", "NÁPOVĚDA:|LED = Light Emitting Diode"},
+        {"termínů R = RECORDABLE; RW = REWRITABLE;", "termínů R = RECORDABLE; RW =",
+         "termínů R = RECORDABLE;|RW = REWRITABLE;"},
+        // What a sign stands for runs to three words at most.
+        {"X = jedna dvě tři čtyři pět", "X = jedna dvě tři", "X = jedna dvě tři|čtyři pět"},
     };
     for (const Case& c : cases) {
         const auto lines = breakLines(QString::fromUtf8(c.text), metrics,

@@ -16,7 +16,7 @@ Form512::Form512(Program& program)
     textPicture(*this, {.box = {20, 144, 523, 102}, .markup = uR"(
         \drop{L}aserové diody jsou \at{152}[LED diody] založené na stimulované emisi, kterou
         vyvolá působení elektromagnetického záření (fotonu) na vybuzený atom.
-        Laser tvoří látka zesilující světlo (v laserové diodě arsenid galia, jinde např. rubín)
+        Laser tvoří látka zesilující světlo (v laserové diodě arsenid gallia, jinde např. rubín)
         v rezonátoru, který tvoří vyleštěné čelní plochy kolmé k rovině přechodu,
         a optika, která vystupující laserové světlo soustředí do úzkého
         svazku – \at{60}[laserového paprsku] s malou rozbíhavostí.)"});

@@ -5,8 +5,8 @@ namespace veloran {
 namespace {
 
 constexpr QStringView leadIn = uR"(
-    \drop{C}ívka je součástka tvořená izolovaným vodičem, který je navinut do šroubovice nebo do jednotlivých
-    závitů.
+    \drop{C}ívka je součástka tvořená izolovaným vodičem, který je navinut do ploché spirály nebo do závitů
+    v jedné či více vrstvách.
 )";
 
 const Question question{
