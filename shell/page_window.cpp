@@ -97,15 +97,15 @@ QImage* PageWindow::buffer() const
     return device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
 }
 
-bool PageWindow::bufferHoldsPage() const
+bool PageWindow::holdsPage(const QImage& buffer) const
 {
-    const QImage* image = buffer();
-    return image && pagePainted_ == pixelsOf(*image);
+    return pagePainted_ == pixelsOf(buffer);
 }
 
 void PageWindow::paintAhead()
 {
-    if (bufferHoldsPage() || !buffer())
+    const QImage* before = buffer();
+    if (!before || holdsPage(*before))
         return;
     QBackingStore& store = *backingStore();
     store.beginPaint(rect());
@@ -137,7 +137,7 @@ void PageWindow::paintEvent(QPaintEvent* event)
         const bool intoBuffer = image && engine && engine->paintDevice() == image;
         // Painted ahead: nothing has changed since, and Qt only asks because
         // the window has just been shown.
-        if (!intoBuffer || !bufferHoldsPage()) {
+        if (!intoBuffer || !holdsPage(*image)) {
             paintPage(painter, *page_);
             if (intoBuffer && QRegion(rect()).subtracted(event->region()).isEmpty())
                 pagePainted_ = pixelsOf(*image);

@@ -76,7 +76,7 @@ private:
     };
     static BufferPixels pixelsOf(const QImage& buffer);
     QImage* buffer() const;
-    bool bufferHoldsPage() const;
+    bool holdsPage(const QImage& buffer) const;
 
     Page* page_ = nullptr;
     QtPlatform& platform_;
